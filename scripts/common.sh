@@ -25,8 +25,15 @@ vx_build() {
   vx_log "configuring and building in $BUILD_DIR"
   cmake -S "$VX_ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$VX_ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null
-  cmake --build "$BUILD_DIR" -j"$(nproc)" -- --no-print-directory | grep -v '^\[' || true
-  cmake --build "$BUILD_DIR" -j"$(nproc)" >/dev/null  # fails loudly if the first pass failed
+  # VX_BUILD_TARGETS (optional): build only these targets.
+  local targets=()
+  for t in ${VX_BUILD_TARGETS:-}; do targets+=(--target "$t"); done
+  if ! cmake --build "$BUILD_DIR" -j"$(nproc)" "${targets[@]}" >"$BUILD_DIR/build.log" 2>&1; then
+    grep -E 'error|Error|warning' "$BUILD_DIR/build.log" | head -60 >&2
+    vx_log "build failed (full log: $BUILD_DIR/build.log)"
+    return 1
+  fi
+  grep -E 'warning' "$BUILD_DIR/build.log" >&2 || true
 }
 
 VX_XVFB_PID=""

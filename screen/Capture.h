@@ -1,0 +1,32 @@
+// Capture of the screen and of the game window into bitmaps, and the searches
+// of the pixel layer run in window coordinates. Rectangles are inclusive on all
+// four sides: (l, t, r, b) covers (r - l + 1) x (b - t + 1) pixels. Every bitmap
+// returned belongs to the caller.
+#pragma once
+
+#include <windows.h>
+
+// The one screenshot of the game window per location step; every capture of a
+// window other than the desktop crops it.
+extern HBITMAP g_gameWindowShot;
+// Frame pens: green for a searched area, red for a hit. Made once, never deleted.
+extern HPEN g_greenPen;
+extern HPEN g_redPen;
+
+HBITMAP LoadResourceBitmap(WORD id);
+void GetBitmapSize(HBITMAP bitmap, int& width, int& height);
+void DrawFrame(HDC dc, RECT rect, HPEN pen);
+bool CaptureScreenRect(HWND window, RECT rect, HBITMAP& slot, bool frame);
+bool CropBitmap(HBITMAP source, RECT rect, HBITMAP& slot);
+bool CaptureRect(HWND window, RECT rect, HBITMAP& slot, bool frame);
+bool CaptureWindowScreenshot(HWND window, HBITMAP& slot);
+bool FindBitmapInWindow(HWND window, HBITMAP templ, POINT& out, RECT rect, bool hitFrame,
+                        bool areaFrame);
+bool FindBitmapInWindowPercent(HWND window, HBITMAP templ, POINT& out, RECT rect, bool hitFrame,
+                               bool areaFrame, int percent);
+bool FindResourceBitmapInWindow(HWND window, WORD id, POINT& out, RECT rect, bool hitFrame,
+                                bool areaFrame);
+bool FindResourceBitmapInWindowPercent(HWND window, WORD id, POINT& out, RECT rect, bool hitFrame,
+                                       bool areaFrame, int percent);
+int CountColourInWindowRect(HWND window, COLORREF colour, RECT rect, int tolerance);
+bool SaveBitmapAsBmp(HBITMAP bitmap, const char* path);
