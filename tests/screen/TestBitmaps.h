@@ -1,0 +1,108 @@
+// Bitmaps made in memory for the screen-layer tests.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace testbmp {
+
+// A 24-bit bottom-up DIB section whose pixel (x, y) (y = 0 at the top) is pixel(x, y).
+inline HBITMAP Make24(int w, int h, const std::function<COLORREF(int, int)>& pixel)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bmp) return nullptr;
+    const int stride = ((w * 24 + 31) / 32) * 4;
+    auto* base = static_cast<uint8_t*>(bits);
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = base + static_cast<size_t>(h - 1 - y) * stride;
+        for (int x = 0; x < w; ++x) {
+            const COLORREF c = pixel(x, y);
+            row[x * 3 + 0] = GetBValue(c);
+            row[x * 3 + 1] = GetGValue(c);
+            row[x * 3 + 2] = GetRValue(c);
+        }
+    }
+    GdiFlush();
+    return bmp;
+}
+
+inline HBITMAP MakeFlat(int w, int h, COLORREF c)
+{
+    return Make24(w, h, [c](int, int) { return c; });
+}
+
+// A palette DIB section of `bpp` bits (1, 4 or 8) with the given palette
+// (colour references) and pixel indices index(x, y).
+inline HBITMAP MakeIndexed(int w, int h, int bpp, const std::vector<COLORREF>& palette,
+                           const std::function<int(int, int)>& index)
+{
+    std::vector<uint8_t> block(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+    auto* info = reinterpret_cast<BITMAPINFO*>(block.data());
+    info->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info->bmiHeader.biWidth = w;
+    info->bmiHeader.biHeight = h;
+    info->bmiHeader.biPlanes = 1;
+    info->bmiHeader.biBitCount = static_cast<WORD>(bpp);
+    info->bmiHeader.biClrUsed = static_cast<DWORD>(palette.size());
+    for (size_t i = 0; i < palette.size(); ++i) {
+        info->bmiColors[i].rgbRed = GetRValue(palette[i]);
+        info->bmiColors[i].rgbGreen = GetGValue(palette[i]);
+        info->bmiColors[i].rgbBlue = GetBValue(palette[i]);
+    }
+    void* bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bmp) return nullptr;
+    const int stride = ((w * bpp + 31) / 32) * 4;
+    auto* base = static_cast<uint8_t*>(bits);
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = base + static_cast<size_t>(h - 1 - y) * stride;
+        for (int x = 0; x < w; ++x) {
+            const int v = index(x, y);
+            if (bpp == 8) {
+                row[x] = static_cast<uint8_t>(v);
+            } else if (bpp == 4) {
+                row[x / 2] |= static_cast<uint8_t>((x % 2) ? (v & 15) : (v & 15) << 4);
+            } else {
+                if (v & 1) row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+            }
+        }
+    }
+    GdiFlush();
+    return bmp;
+}
+
+// Owns a bitmap handle for the length of a test.
+class Bmp {
+public:
+    explicit Bmp(HBITMAP h = nullptr) : m_h(h) {}
+    ~Bmp() { if (m_h) DeleteObject(m_h); }
+    Bmp(const Bmp&) = delete;
+    Bmp& operator=(const Bmp&) = delete;
+    HBITMAP get() const { return m_h; }
+    HBITMAP& slot() { return m_h; }
+private:
+    HBITMAP m_h;
+};
+
+// Reads pixel (x, y) of any bitmap as a colour reference.
+inline COLORREF PixelAt(HBITMAP bmp, int x, int y)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bmp);
+    const COLORREF c = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return c;
+}
+
+} // namespace testbmp
