@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "TempFolder.h"
+#include "settings/Config.h"
+#include "settings/Settings.h"
+
+namespace {
+
+// Puts every value off its default, so a load that skips one shows.
+void SetAllOffDefault() {
+    PlaySpeed = 9;
+    AlwaysHint = false;
+    MinimizeToTray = true;
+    AlwaysOnTop = false;
+    AlwaysPlayAgain = false;
+    PlayTime = 3;
+    PlaySoundOnStart2 = true;
+    SoundFile = "other.wav";
+    predict = 1;
+    savebingo = true;
+    missdaub = false;
+    predaub = false;
+    allsquares = false;
+}
+
+void ExpectDefaults() {
+    EXPECT_EQ(PlaySpeed, 2);
+    EXPECT_TRUE(AlwaysHint);
+    EXPECT_FALSE(MinimizeToTray);
+    EXPECT_TRUE(AlwaysOnTop);
+    EXPECT_TRUE(AlwaysPlayAgain);
+    EXPECT_EQ(PlayTime, 6);
+    EXPECT_FALSE(PlaySoundOnStart2);
+    EXPECT_EQ(SoundFile, "Vandrelix.wav");
+    EXPECT_EQ(predict, 4);
+    EXPECT_FALSE(savebingo);
+    EXPECT_TRUE(missdaub);
+    EXPECT_TRUE(predaub);
+    EXPECT_TRUE(allsquares);
+}
+
+void LoadFrom(const std::string& path) {
+    LoadSettings(CConfig(path));
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetAllOffDefault(); }
+    void TearDown() override { LoadFrom(folder.File("none.ini")); }
+
+    TempFolder folder;
+};
+
+} // namespace
+
+TEST_F(SettingsTest, MissingFileLoadsTheDefaults) {
+    const std::string path = folder.File("Vandrelix.ini");
+    LoadFrom(path);
+    ExpectDefaults();
+    EXPECT_FALSE(FileExists(path));
+}
+
+TEST_F(SettingsTest, EmptyFileLoadsTheDefaults) {
+    const std::string path = folder.File("Vandrelix.ini");
+    WriteTextFile(path, "");
+    LoadFrom(path);
+    ExpectDefaults();
+}
+
+TEST_F(SettingsTest, FileWithOtherSectionsOnlyLoadsTheDefaults) {
+    const std::string path = folder.File("Vandrelix.ini");
+    WriteTextFile(path, "[OTHER]\r\nPlaySpeed:=5\r\npredict=1\r\n[GAME]\r\nPredict:=1\r\n");
+    LoadFrom(path);
+    ExpectDefaults();
+}
+
+TEST_F(SettingsTest, PlaySpeedOutsideOneToTenLoadsAsTwo) {
+    struct Case {
+        const char* stored;
+        int loaded;
+    } cases[] = {{"0", 2}, {"11", 2}, {"-5", 2}, {"1", 1}, {"10", 10}, {"7", 7}};
+    for (const auto& c : cases) {
+        const std::string path = folder.File(std::string("speed") + c.stored + ".ini");
+        WriteTextFile(path, std::string("[SPEED]\r\nPlaySpeed:=") + c.stored + "\r\n");
+        PlaySpeed = 5;
+        LoadFrom(path);
+        EXPECT_EQ(PlaySpeed, c.loaded) << "stored " << c.stored;
+    }
+}
+
+TEST_F(SettingsTest, PlayTimeBelowSixForcesAlwaysPlayAgain) {
+    struct Case {
+        const char* playTime;
+        const char* playAgain;
+        int loadedTime;
+        bool loadedAgain;
+    } cases[] = {
+        {"3", "0", 3, true},   {"0", "0", 0, true}, {"-1", "0", -1, true},
+        {"6", "0", 6, false},  {"9", "0", 9, false}, {"6", "1", 6, true},
+        {"5", "1", 5, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string path = folder.File("time" + std::to_string(++n) + ".ini");
+        WriteTextFile(path, std::string("[AUTO-PLAY]\r\nAlwaysPlayAgain:=") + c.playAgain +
+                                "\r\nPlayTime:=" + c.playTime + "\r\n");
+        LoadFrom(path);
+        EXPECT_EQ(PlayTime, c.loadedTime) << "PlayTime " << c.playTime;
+        EXPECT_EQ(AlwaysPlayAgain, c.loadedAgain)
+            << "PlayTime " << c.playTime << ", AlwaysPlayAgain " << c.playAgain;
+    }
+}
+
+TEST_F(SettingsTest, EveryFlagReadsItsOwnKeyAndAnyNonZeroIsTrue) {
+    struct Flag {
+        const char* section;
+        const char* key;
+        std::function<bool()> value;
+    } flags[] = {
+        {"GENERAL", "AlwaysHint:", [] { return AlwaysHint; }},
+        {"GENERAL", "MinimizeToTray:", [] { return MinimizeToTray; }},
+        {"GENERAL", "AlwaysOnTop:", [] { return AlwaysOnTop; }},
+        // PlayTime 6 keeps the flag as stored.
+        {"AUTO-PLAY", "AlwaysPlayAgain:", [] { return AlwaysPlayAgain; }},
+        {"SOUND", "PlaySoundOnStart2:", [] { return PlaySoundOnStart2; }},
+        {"GAME", "savebingo", [] { return savebingo.load(); }},
+        {"GAME", "missdaub", [] { return missdaub; }},
+        {"GAME", "predaub", [] { return predaub; }},
+        {"GAME", "allsquares", [] { return allsquares.load(); }},
+    };
+    int n = 0;
+    for (const auto& flag : flags) {
+        for (const char* stored : {"0", "1", "2", "-1"}) {
+            const std::string path = folder.File("flag" + std::to_string(++n) + ".ini");
+            WriteTextFile(path, std::string("[") + flag.section + "]\r\n" + flag.key + "=" +
+                                    stored + "\r\n");
+            LoadFrom(path);
+            EXPECT_EQ(flag.value(), std::string(stored) != "0")
+                << flag.key << " stored as " << stored;
+        }
+    }
+}
+
+TEST_F(SettingsTest, IntegersAndSoundFileReadTheirKeysAsStored) {
+    const std::string path = folder.File("Vandrelix.ini");
+    WriteTextFile(path,
+                  "[GAME]\r\npredict=7\r\n"
+                  "[SOUND]\r\nSoundFile:=D:\\My Sounds\\go.wav\r\n"
+                  "[AUTO-PLAY]\r\nPlayTime:=9\r\n"
+                  "[SPEED]\r\nPlaySpeed:=4\r\n");
+    LoadFrom(path);
+    EXPECT_EQ(predict, 7);
+    EXPECT_EQ(PlayTime, 9);
+    EXPECT_EQ(PlaySpeed, 4);
+    EXPECT_EQ(SoundFile, "D:\\My Sounds\\go.wav");
+}
+
+TEST_F(SettingsTest, SavedDefaultsHoldExactlyTheKeysInOrder) {
+    LoadFrom(folder.File("missing.ini"));
+    const std::string path = folder.File("Vandrelix.ini");
+    SaveSettings(CConfig(path));
+
+    const std::vector<std::string> expected = {
+        "[SPEED]",          "PlaySpeed:=2",
+        "[GENERAL]",        "AlwaysHint:=1",
+        "MinimizeToTray:=0", "AlwaysOnTop:=1",
+        "[AUTO-PLAY]",      "AlwaysPlayAgain:=1",
+        "PlayTime:=6",      "[SOUND]",
+        "PlaySoundOnStart2:=0", "SoundFile:=Vandrelix.wav",
+        "[GAME]",           "predict=4",
+        "savebingo=0",      "missdaub=1",
+        "predaub=1",        "allsquares=1",
+    };
+    EXPECT_EQ(NonBlankLines(path), expected);
+}
+
+TEST_F(SettingsTest, SavedValuesLoadBackIncludingMinusOne) {
+    PlaySpeed = 10;
+    AlwaysHint = false;
+    MinimizeToTray = true;
+    AlwaysOnTop = false;
+    AlwaysPlayAgain = false;
+    PlayTime = 6;
+    PlaySoundOnStart2 = true;
+    SoundFile = "E:\\Sounds\\start game.wav";
+    predict = -1;
+    savebingo = true;
+    missdaub = false;
+    predaub = false;
+    allsquares = false;
+    const std::string path = folder.File("Vandrelix.ini");
+    SaveSettings(CConfig(path));
+
+    LoadFrom(folder.File("missing.ini"));
+    ExpectDefaults();
+    LoadFrom(path);
+    EXPECT_EQ(PlaySpeed, 10);
+    EXPECT_FALSE(AlwaysHint);
+    EXPECT_TRUE(MinimizeToTray);
+    EXPECT_FALSE(AlwaysOnTop);
+    EXPECT_FALSE(AlwaysPlayAgain);
+    EXPECT_EQ(PlayTime, 6);
+    EXPECT_TRUE(PlaySoundOnStart2);
+    EXPECT_EQ(SoundFile, "E:\\Sounds\\start game.wav");
+    EXPECT_EQ(predict, -1);
+    EXPECT_TRUE(savebingo);
+    EXPECT_FALSE(missdaub);
+    EXPECT_FALSE(predaub);
+    EXPECT_FALSE(allsquares);
+
+    // A second save over an existing file changes values in place.
+    PlayTime = -1;
+    SaveSettings(CConfig(path));
+    const auto lines = NonBlankLines(path);
+    EXPECT_EQ(lines.size(), 18u);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "PlayTime:=-1"), lines.end());
+    LoadFrom(path);
+    EXPECT_EQ(PlayTime, -1);
+    EXPECT_TRUE(AlwaysPlayAgain) << "a PlayTime of -1 forces it on";
+}
+
+TEST_F(SettingsTest, LoadingNeverWritesTheFile) {
+    const std::string path = folder.File("Vandrelix.ini");
+    const std::string text =
+        "; hand-made\r\n[SPEED]\r\nPlaySpeed:=0\r\n[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\n"
+        "PlayTime:=2\r\n[GAME]\r\npredict=12\r\n";
+    WriteTextFile(path, text);
+    const auto before = std::filesystem::last_write_time(path);
+    LoadFrom(path);
+    EXPECT_EQ(PlaySpeed, 2);
+    EXPECT_TRUE(AlwaysPlayAgain);
+    EXPECT_EQ(ReadTextFile(path), text);
+    EXPECT_EQ(std::filesystem::last_write_time(path), before);
+}
+
+TEST_F(SettingsTest, LoadingLeavesTheChangedFlagAlone) {
+    const std::string path = folder.File("Vandrelix.ini");
+    g_settingsChanged = true;
+    LoadFrom(path);
+    EXPECT_TRUE(g_settingsChanged);
+    g_settingsChanged = false;
+    LoadFrom(path);
+    EXPECT_FALSE(g_settingsChanged);
+}
+
+TEST_F(SettingsTest, LongestSoundFileMakesAFullPath) {
+    const std::string path = folder.File("Vandrelix.ini");
+    WriteTextFile(path, "[SOUND]\r\nSoundFile:=" + std::string(40000, 'w') + "\r\n");
+    LoadFrom(path);
+    ASSERT_EQ(SoundFile.size(), 32766u);
+    const std::string folderPath = GetExeDirectory();
+    EXPECT_EQ(MakeFullPath(folderPath, SoundFile), folderPath + "\\" + SoundFile);
+}
