@@ -1,7 +1,10 @@
 // Capture of the screen and of the game window into bitmaps, and the searches
 // of the pixel layer run in window coordinates. Rectangles are inclusive on all
 // four sides: (l, t, r, b) covers (r - l + 1) x (b - t + 1) pixels. Every bitmap
-// returned belongs to the caller.
+// returned belongs to the caller; an out slot is overwritten, not deleted.
+// Pixels a capture cannot supply (outside the source, a failed copy, no
+// screenshot, a window that has gone) are black, and a capture that copied
+// nothing returns false; the searches and the count then find nothing.
 #pragma once
 
 #include <windows.h>
@@ -19,6 +22,8 @@ void DrawFrame(HDC dc, RECT rect, HPEN pen);
 bool CaptureScreenRect(HWND window, RECT rect, HBITMAP& slot, bool frame);
 bool CropBitmap(HBITMAP source, RECT rect, HBITMAP& slot);
 bool CaptureRect(HWND window, RECT rect, HBITMAP& slot, bool frame);
+// Replaces the slot's bitmap by the screen under the window's outer rectangle;
+// when the window has gone the slot is left empty and the result is false.
 bool CaptureWindowScreenshot(HWND window, HBITMAP& slot);
 bool FindBitmapInWindow(HWND window, HBITMAP templ, POINT& out, RECT rect, bool hitFrame,
                         bool areaFrame);

@@ -4,14 +4,37 @@
 
 #include <windows.h>
 
-void ConvertWindowPointToScreen(HWND window, POINT& point);
+#include <string>
+
+// Cleared by the first DebugLog call of the run, which starts a new log file.
+extern bool g_debugLogFirstCall;
+
+// Window-relative point to screen pixels; false (point unchanged) when the
+// window has gone.
+bool ConvertWindowPointToScreen(HWND window, POINT& point);
+// Absolute move of the pointer to a screen pixel of the virtual desktop.
 void MoveMouseTo(int x, int y);
+// One (or a double) click at a random point of the window-relative area, never
+// on its right or bottom edge. False, with no input sent, when the window has
+// gone, the area has no width or height, or the point lies outside the window.
 bool ClickInRect(HWND window, RECT area, int button, bool restoreCursor, bool doubleClick,
                  int waitBeforeRestore, int waitAfterMove);
 bool ClickInRectOnce(HWND window, RECT area, int button, bool restoreCursor,
                      int waitBeforeRestore, int waitAfterMove);
 bool MoveMouseInRect(HWND window, RECT area, bool restoreCursor, int wait);
-void PumpMessages();
-void WaitPumping(DWORD ms);
+// Handles every queued message of the thread. A WM_QUIT is posted again and
+// ends the pumping: the result is then false.
+bool PumpMessages();
+// Waits `ms` milliseconds handling messages; returns false early when a
+// WM_QUIT arrives (posted again for the message loop).
+bool WaitPumping(DWORD ms);
 bool IsMouseButtonDown(bool secondary);
-void DebugLog(const char* format, ...);
+// The debug log file: "VandrelixDebug.log" beside the executable.
+std::string DebugLogPath();
+// Appends one printf-style line to the debug log; lines longer than 65535
+// characters are cut.
+void DebugLog(const char* format, ...)
+#ifdef __GNUC__
+    __attribute__((format(__MINGW_PRINTF_FORMAT, 1, 2)))
+#endif
+    ;

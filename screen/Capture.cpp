@@ -1,0 +1,366 @@
+#include "Capture.h"
+
+#include "CaptureMath.h"
+#include "CxImage.h"
+#include "PixelSearch.h"
+
+#include <algorithm>
+
+HBITMAP g_gameWindowShot = nullptr;
+HPEN g_greenPen = CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
+HPEN g_redPen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+
+namespace {
+
+// Device context of a whole window (frame included), released on every path.
+class WindowDC {
+public:
+    explicit WindowDC(HWND window) : m_window(window), m_dc(GetWindowDC(window)) {}
+    ~WindowDC()
+    {
+        if (m_dc != nullptr) {
+            ReleaseDC(m_window, m_dc);
+        }
+    }
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+    HDC get() const { return m_dc; }
+
+private:
+    HWND m_window;
+    HDC m_dc;
+};
+
+// Memory device context, deleted on every path.
+class MemoryDC {
+public:
+    explicit MemoryDC(HDC compatibleWith) : m_dc(CreateCompatibleDC(compatibleWith)) {}
+    ~MemoryDC()
+    {
+        if (m_dc != nullptr) {
+            DeleteDC(m_dc);
+        }
+    }
+    MemoryDC(const MemoryDC&) = delete;
+    MemoryDC& operator=(const MemoryDC&) = delete;
+    HDC get() const { return m_dc; }
+
+private:
+    HDC m_dc;
+};
+
+// Selects a GDI object into a context and puts the previous one back.
+class Selection {
+public:
+    Selection(HDC dc, HGDIOBJ object) : m_dc(dc), m_previous(SelectObject(dc, object)) {}
+    ~Selection()
+    {
+        if (m_previous != nullptr && m_previous != HGDI_ERROR) {
+            SelectObject(m_dc, m_previous);
+        }
+    }
+    Selection(const Selection&) = delete;
+    Selection& operator=(const Selection&) = delete;
+    bool ok() const { return m_previous != nullptr && m_previous != HGDI_ERROR; }
+
+private:
+    HDC m_dc;
+    HGDIOBJ m_previous;
+};
+
+// A bitmap this code owns until it hands it out with release().
+class OwnedBitmap {
+public:
+    OwnedBitmap() = default;
+    explicit OwnedBitmap(HBITMAP bitmap) : m_bitmap(bitmap) {}
+    ~OwnedBitmap()
+    {
+        if (m_bitmap != nullptr) {
+            DeleteObject(m_bitmap);
+        }
+    }
+    OwnedBitmap(const OwnedBitmap&) = delete;
+    OwnedBitmap& operator=(const OwnedBitmap&) = delete;
+    HBITMAP get() const { return m_bitmap; }
+    HBITMAP& slot() { return m_bitmap; }
+    HBITMAP release()
+    {
+        const HBITMAP bitmap = m_bitmap;
+        m_bitmap = nullptr;
+        return bitmap;
+    }
+
+private:
+    HBITMAP m_bitmap = nullptr;
+};
+
+// Makes a black bitmap compatible with `dc` and, when `source` is given, copies
+// `area` of it in. Returns the bitmap (null only when none could be made) and
+// whether a copy happened.
+HBITMAP MakeCapture(HDC compatible, int width, int height, HDC source, const CopyArea& area,
+                    bool& copied)
+{
+    copied = false;
+    OwnedBitmap bitmap(CreateCompatibleBitmap(compatible, width, height));
+    MemoryDC memory(compatible);
+    if (bitmap.get() == nullptr || memory.get() == nullptr) {
+        return nullptr;
+    }
+    Selection selected(memory.get(), bitmap.get());
+    if (!selected.ok()) {
+        return nullptr;
+    }
+    // Whatever the copy does not reach stays black, never undefined.
+    PatBlt(memory.get(), 0, 0, width, height, BLACKNESS);
+    if (source != nullptr && !area.IsEmpty()) {
+        copied = BitBlt(memory.get(), area.destX, area.destY, area.width, area.height, source,
+                        area.sourceX, area.sourceY, SRCCOPY) != FALSE;
+    }
+    return bitmap.release();
+}
+
+// The pixels a whole-window context can supply, in its own coordinates.
+RECT WindowSourceBounds(HWND window)
+{
+    if (window == GetDesktopWindow()) {
+        const int x = GetSystemMetrics(SM_XVIRTUALSCREEN);
+        const int y = GetSystemMetrics(SM_YVIRTUALSCREEN);
+        return RECT{x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1,
+                    y + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1};
+    }
+    RECT rect{};
+    if (!GetWindowRect(window, &rect)) {
+        return RECT{0, 0, -1, -1};
+    }
+    return RECT{0, 0, rect.right - rect.left - 1, rect.bottom - rect.top - 1};
+}
+
+template <typename Search>
+bool FindInWindow(HWND window, HBITMAP templ, POINT& out, RECT rect, bool hitFrame, bool areaFrame,
+                  Search search)
+{
+    OwnedBitmap capture;
+    if (!CaptureRect(window, rect, capture.slot(), false)) {
+        return false;
+    }
+    POINT hit{};
+    const bool found = templ != nullptr && search(capture.get(), templ, hit);
+    if (found) {
+        out = POINT{hit.x + rect.left, hit.y + rect.top};
+    }
+    if (hitFrame || areaFrame) {
+        WindowDC dc(window);
+        if (dc.get() != nullptr) {
+            if (areaFrame) {
+                DrawFrame(dc.get(), rect, g_greenPen);
+            }
+            if (found && hitFrame) {
+                int width = 0;
+                int height = 0;
+                GetBitmapSize(templ, width, height);
+                DrawFrame(dc.get(),
+                          RECT{out.x - width / 2, out.y - height / 2, out.x + width / 2,
+                               out.y + height / 2},
+                          g_redPen);
+            }
+        }
+    }
+    return found;
+}
+
+// Loads a template resource for the length of one search.
+template <typename Search>
+bool FindResourceInWindow(WORD id, Search search)
+{
+    OwnedBitmap templ(LoadResourceBitmap(id));
+    return templ.get() != nullptr && search(templ.get());
+}
+
+} // namespace
+
+CopyArea ClipCopyArea(const RECT& request, const RECT& bounds)
+{
+    const long left = std::max(request.left, bounds.left);
+    const long top = std::max(request.top, bounds.top);
+    const long right = std::min(request.right, bounds.right);
+    const long bottom = std::min(request.bottom, bounds.bottom);
+    if (right < left || bottom < top) {
+        return CopyArea{};
+    }
+    CopyArea area;
+    area.sourceX = left;
+    area.sourceY = top;
+    area.destX = left - request.left;
+    area.destY = top - request.top;
+    area.width = right - left + 1;
+    area.height = bottom - top + 1;
+    return area;
+}
+
+HBITMAP LoadResourceBitmap(WORD id)
+{
+    return LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
+}
+
+void GetBitmapSize(HBITMAP bitmap, int& width, int& height)
+{
+    BITMAP info{};
+    if (bitmap == nullptr || GetObjectA(bitmap, sizeof(info), &info) == 0) {
+        width = 0;
+        height = 0;
+        return;
+    }
+    width = info.bmWidth;
+    height = info.bmHeight;
+}
+
+void DrawFrame(HDC dc, RECT rect, HPEN pen)
+{
+    if (dc == nullptr || pen == nullptr) {
+        return;
+    }
+    const POINT corners[5] = {{rect.left, rect.top},
+                              {rect.right, rect.top},
+                              {rect.right, rect.bottom},
+                              {rect.left, rect.bottom},
+                              {rect.left, rect.top}};
+    Selection selected(dc, pen);
+    Polyline(dc, corners, 5);
+}
+
+bool CaptureScreenRect(HWND window, RECT rect, HBITMAP& slot, bool frame)
+{
+    slot = nullptr;
+    const int width = InclusiveWidth(rect);
+    const int height = InclusiveHeight(rect);
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    WindowDC source(window);
+    if (source.get() == nullptr) {
+        return false;
+    }
+    bool copied = false;
+    slot = MakeCapture(source.get(), width, height, source.get(),
+                       ClipCopyArea(rect, WindowSourceBounds(window)), copied);
+    if (frame) {
+        // After the copy, so the frame is not part of the picture.
+        DrawFrame(source.get(), rect, g_greenPen);
+    }
+    return copied;
+}
+
+bool CropBitmap(HBITMAP source, RECT rect, HBITMAP& slot)
+{
+    slot = nullptr;
+    const int width = InclusiveWidth(rect);
+    const int height = InclusiveHeight(rect);
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    WindowDC screen(nullptr);
+    MemoryDC sourceDC(screen.get());
+    if (sourceDC.get() == nullptr) {
+        return false;
+    }
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    GetBitmapSize(source, sourceWidth, sourceHeight);
+    bool copied = false;
+    if (source != nullptr && sourceWidth > 0 && sourceHeight > 0) {
+        Selection selected(sourceDC.get(), source);
+        if (selected.ok()) {
+            // Compatible with the context holding the source: the source's format.
+            slot = MakeCapture(sourceDC.get(), width, height, sourceDC.get(),
+                               ClipCopyArea(rect, RECT{0, 0, sourceWidth - 1, sourceHeight - 1}),
+                               copied);
+            return slot != nullptr && copied;
+        }
+    }
+    // No source to cut from: a black picture of the requested size.
+    slot = MakeCapture(screen.get(), width, height, nullptr, CopyArea{}, copied);
+    return false;
+}
+
+bool CaptureRect(HWND window, RECT rect, HBITMAP& slot, bool frame)
+{
+    const HWND desktop = GetDesktopWindow();
+    if (window == desktop) {
+        return CaptureScreenRect(window, rect, slot, frame);
+    }
+    if (!IsWindow(window)) {
+        // The window has gone: its old screenshot no longer shows it.
+        CropBitmap(nullptr, rect, slot);
+        return false;
+    }
+    // Cut out of the one screenshot of the game window; no frame is drawn here.
+    return CropBitmap(g_gameWindowShot, rect, slot);
+}
+
+bool CaptureWindowScreenshot(HWND window, HBITMAP& slot)
+{
+    if (slot != nullptr) {
+        DeleteObject(slot);
+        slot = nullptr;
+    }
+    RECT rect{};
+    if (window == nullptr || !GetWindowRect(window, &rect)) {
+        return false;
+    }
+    return CaptureRect(GetDesktopWindow(), rect, slot, false);
+}
+
+bool FindBitmapInWindow(HWND window, HBITMAP templ, POINT& out, RECT rect, bool hitFrame,
+                        bool areaFrame)
+{
+    return FindInWindow(window, templ, out, rect, hitFrame, areaFrame,
+                        [](HBITMAP image, HBITMAP pattern, POINT& hit) {
+                            return FindImage(image, pattern, hit);
+                        });
+}
+
+bool FindBitmapInWindowPercent(HWND window, HBITMAP templ, POINT& out, RECT rect, bool hitFrame,
+                               bool areaFrame, int percent)
+{
+    return FindInWindow(window, templ, out, rect, hitFrame, areaFrame,
+                        [percent](HBITMAP image, HBITMAP pattern, POINT& hit) {
+                            return FindImagePercent(image, pattern, hit, percent);
+                        });
+}
+
+bool FindResourceBitmapInWindow(HWND window, WORD id, POINT& out, RECT rect, bool hitFrame,
+                                bool areaFrame)
+{
+    return FindResourceInWindow(id, [&](HBITMAP templ) {
+        return FindBitmapInWindow(window, templ, out, rect, hitFrame, areaFrame);
+    });
+}
+
+bool FindResourceBitmapInWindowPercent(HWND window, WORD id, POINT& out, RECT rect, bool hitFrame,
+                                       bool areaFrame, int percent)
+{
+    return FindResourceInWindow(id, [&](HBITMAP templ) {
+        return FindBitmapInWindowPercent(window, templ, out, rect, hitFrame, areaFrame, percent);
+    });
+}
+
+int CountColourInWindowRect(HWND window, COLORREF colour, RECT rect, int tolerance)
+{
+    OwnedBitmap capture;
+    if (!CaptureRect(window, rect, capture.slot(), false)) {
+        return 0;
+    }
+    return static_cast<int>(CountColour(capture.get(), colour, tolerance));
+}
+
+bool SaveBitmapAsBmp(HBITMAP bitmap, const char* path)
+{
+    if (bitmap == nullptr || path == nullptr) {
+        return false;
+    }
+    CxImage image(CXIMAGE_FORMAT_UNKNOWN);
+    if (!image.CreateFromHBITMAP(bitmap)) {
+        return false;
+    }
+    return image.Save(path, CXIMAGE_FORMAT_BMP);
+}

@@ -1,0 +1,255 @@
+#include "Input.h"
+
+#include "InputMath.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+bool g_debugLogFirstCall = true;
+
+namespace {
+
+int DrawRandom()
+{
+    return rand();
+}
+
+void SendMouse(LONG dx, LONG dy, DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = dx;
+    input.mi.dy = dy;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof(INPUT));
+}
+
+void PressAndRelease(const ButtonFlags& flags)
+{
+    SendMouse(0, 0, flags.down);
+    Sleep(static_cast<DWORD>(rand() % 8 + 8));
+    SendMouse(0, 0, flags.up);
+}
+
+// Picks the point, checks the window and moves the pointer there. `saved` gets
+// the pointer's position when it is to be put back and could be read.
+bool MoveToRandomPoint(HWND window, RECT area, bool restoreCursor, bool& haveSaved, POINT& saved)
+{
+    haveSaved = false;
+    POINT point{};
+    if (!RandomPointInRect(area, DrawRandom, point)) {
+        return false;
+    }
+    RECT outer{};
+    if (!IsWindow(window) || !GetWindowRect(window, &outer)) {
+        return false;
+    }
+    const POINT screen{point.x + outer.left, point.y + outer.top};
+    if (!PtInRect(&outer, screen)) {
+        // Never a click outside the window.
+        return false;
+    }
+    if (restoreCursor) {
+        haveSaved = GetCursorPos(&saved) != FALSE;
+    }
+    MoveMouseTo(screen.x, screen.y);
+    return true;
+}
+
+void RestoreCursor(bool haveSaved, POINT saved, int wait)
+{
+    Sleep(static_cast<DWORD>(wait > 0 ? wait : 0));
+    if (haveSaved) {
+        MoveMouseTo(saved.x, saved.y);
+    }
+}
+
+} // namespace
+
+int AbsoluteInputCoordinate(int pixel, int origin, int extent)
+{
+    if (extent <= 1) {
+        return 0;
+    }
+    const double scaled = 65535.0 / (extent - 1) * (static_cast<double>(pixel) - origin);
+    if (scaled <= 0.0) {
+        return 0;
+    }
+    if (scaled >= 65535.0) {
+        return 65535;
+    }
+    return static_cast<int>(scaled);
+}
+
+bool RandomPointInRect(const RECT& area, int (*draw)(), POINT& point)
+{
+    const long width = area.right - area.left;
+    const long height = area.bottom - area.top;
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    const long x = draw() % width + area.left;
+    const long y = draw() % height + area.top;
+    point = POINT{x, y};
+    return true;
+}
+
+int PhysicalButton(int button, bool swapped)
+{
+    if (button == 2) {
+        return 2;
+    }
+    const bool primary = button == 0;
+    return primary != swapped ? 0 : 1;
+}
+
+ButtonFlags ButtonEventFlags(int physicalButton)
+{
+    switch (physicalButton) {
+    case 0:
+        return ButtonFlags{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+    case 2:
+        return ButtonFlags{MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP};
+    default:
+        return ButtonFlags{MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
+    }
+}
+
+int MouseButtonKey(bool secondary, bool swapped)
+{
+    return secondary != swapped ? VK_RBUTTON : VK_LBUTTON;
+}
+
+bool ConvertWindowPointToScreen(HWND window, POINT& point)
+{
+    RECT rect{};
+    if (!GetWindowRect(window, &rect)) {
+        return false;
+    }
+    point.x += rect.left;
+    point.y += rect.top;
+    return true;
+}
+
+void MoveMouseTo(int x, int y)
+{
+    // Mapped over the whole virtual desktop, so a window on any monitor is hit.
+    const int dx = AbsoluteInputCoordinate(x, GetSystemMetrics(SM_XVIRTUALSCREEN),
+                                           GetSystemMetrics(SM_CXVIRTUALSCREEN));
+    const int dy = AbsoluteInputCoordinate(y, GetSystemMetrics(SM_YVIRTUALSCREEN),
+                                           GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    SendMouse(dx, dy, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK);
+}
+
+bool ClickInRect(HWND window, RECT area, int button, bool restoreCursor, bool doubleClick,
+                 int waitBeforeRestore, int waitAfterMove)
+{
+    const ButtonFlags flags =
+        ButtonEventFlags(PhysicalButton(button, GetSystemMetrics(SM_SWAPBUTTON) != 0));
+    bool haveSaved = false;
+    POINT saved{};
+    if (!MoveToRandomPoint(window, area, restoreCursor, haveSaved, saved)) {
+        return false;
+    }
+    Sleep(static_cast<DWORD>(waitAfterMove > 0 ? waitAfterMove : 0));
+    PressAndRelease(flags);
+    if (doubleClick) {
+        Sleep(10);
+        PressAndRelease(flags);
+    }
+    if (restoreCursor) {
+        RestoreCursor(haveSaved, saved, waitBeforeRestore);
+    }
+    return true;
+}
+
+bool ClickInRectOnce(HWND window, RECT area, int button, bool restoreCursor, int waitBeforeRestore,
+                     int waitAfterMove)
+{
+    return ClickInRect(window, area, button, restoreCursor, false, waitBeforeRestore,
+                       waitAfterMove);
+}
+
+bool MoveMouseInRect(HWND window, RECT area, bool restoreCursor, int wait)
+{
+    bool haveSaved = false;
+    POINT saved{};
+    if (!MoveToRandomPoint(window, area, restoreCursor, haveSaved, saved)) {
+        return false;
+    }
+    if (restoreCursor) {
+        RestoreCursor(haveSaved, saved, wait);
+    }
+    return true;
+}
+
+bool PumpMessages()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // Put the quit back for the message loop that owns it.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return false;
+        }
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return true;
+}
+
+bool WaitPumping(DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    while (TicksSince(start, GetTickCount()) < ms) {
+        if (!PumpMessages()) {
+            return false;
+        }
+        Sleep(1);
+    }
+    return true;
+}
+
+bool IsMouseButtonDown(bool secondary)
+{
+    const int key = MouseButtonKey(secondary, GetSystemMetrics(SM_SWAPBUTTON) != 0);
+    return GetAsyncKeyState(key) < 0;
+}
+
+std::string DebugLogPath()
+{
+    char module[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameA(nullptr, module, MAX_PATH);
+    std::string path = length > 0 && length < MAX_PATH ? std::string(module, length) : std::string();
+    const size_t slash = path.find_last_of("\\/");
+    path.erase(slash == std::string::npos ? 0 : slash + 1);
+    return path + "VandrelixDebug.log";
+}
+
+void DebugLog(const char* format, ...)
+{
+    const std::string path = DebugLogPath();
+    if (g_debugLogFirstCall) {
+        // Each run starts a new log.
+        remove(path.c_str());
+        g_debugLogFirstCall = false;
+    }
+    if (format == nullptr) {
+        return;
+    }
+    FILE* file = fopen(path.c_str(), "at");
+    if (file == nullptr) {
+        return;
+    }
+    std::vector<char> line(65536);
+    va_list args;
+    va_start(args, format);
+    // A longer line is cut at the buffer's end.
+    vsnprintf(line.data(), line.size(), format, args);
+    va_end(args);
+    fprintf(file, "%s\n", line.data());
+    fclose(file);
+}

@@ -1,0 +1,551 @@
+#include "Capture.h"
+#include "CaptureMath.h"
+#include "PixelSearch.h"
+#include "TestBitmaps.h"
+#include "TestWindow.h"
+#include "capture_test_resources.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+using testbmp::Bmp;
+using testbmp::PixelAt;
+using testwin::Settle;
+using testwin::TestWindow;
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kBackground = RGB(30, 60, 90);
+constexpr COLORREF kBlock = RGB(200, 40, 40);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+// The committed template resource: 13 x 9 pixels of these colours.
+constexpr int kTemplateW = 13;
+constexpr int kTemplateH = 9;
+COLORREF TemplateColour(int x, int y)
+{
+    return RGB(15 * x + 20, 25 * y + 10, (7 * x * y + 100) % 256);
+}
+
+bool Uniform(HBITMAP bitmap, COLORREF colour)
+{
+    int w = 0;
+    int h = 0;
+    GetBitmapSize(bitmap, w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (PixelAt(bitmap, x, y) != colour) {
+                return false;
+            }
+        }
+    }
+    return w > 0 && h > 0;
+}
+
+void ExpectSize(HBITMAP bitmap, int width, int height)
+{
+    int w = -1;
+    int h = -1;
+    GetBitmapSize(bitmap, w, h);
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(h, height);
+}
+
+// The game window stand-in: outer rectangle (100, 50, 900, 650), no frame, so
+// window and client coordinates agree. It shows the background, a 40 x 20 block
+// at (10, 10), the template at (150, 100) and, at (40, 150), a copy of the
+// template with three pixels of background. One window serves the whole suite
+// (showing and hiding a window costs Wine seconds without a window manager).
+class CaptureWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_templ = LoadResourceBitmap(IDB_CAPTURE_TEMPLATE);
+        s_window = std::make_unique<TestWindow>(kOuter, Paint);
+        s_window->ShowAndSettle();
+    }
+    static void TearDownTestSuite()
+    {
+        s_window.reset();
+        DeleteObject(s_templ);
+        s_templ = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_NE(s_templ, nullptr);
+        window = s_window.get();
+        ASSERT_NE(window->hwnd(), nullptr);
+        hwnd = window->hwnd();
+        SetForegroundWindow(hwnd);
+        Settle(20);
+    }
+    void TearDown() override
+    {
+        if (g_gameWindowShot != nullptr) {
+            DeleteObject(g_gameWindowShot);
+            g_gameWindowShot = nullptr;
+        }
+    }
+
+    static void Paint(HDC dc)
+    {
+        testwin::FillArea(dc, RECT{0, 0, 800, 600}, kBackground);
+        testwin::FillArea(dc, RECT{10, 10, 50, 30}, kBlock);
+        HDC memory = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(memory, s_templ);
+        BitBlt(dc, 150, 100, kTemplateW, kTemplateH, memory, 0, 0, SRCCOPY);
+        BitBlt(dc, 40, 150, kTemplateW, kTemplateH, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+        DeleteDC(memory);
+        SetPixelV(dc, 40, 150, kBackground);
+        SetPixelV(dc, 46, 154, kBackground);
+        SetPixelV(dc, 52, 158, kBackground);
+    }
+
+    static constexpr RECT kOuter{100, 50, 900, 650};
+    static inline HBITMAP s_templ = nullptr;
+    static inline std::unique_ptr<TestWindow> s_window;
+    TestWindow* window = nullptr;
+    HWND hwnd = nullptr;
+};
+
+} // namespace
+
+// ---- plain arithmetic and in-memory bitmaps --------------------------------
+
+TEST(CaptureMath, InclusiveSizes)
+{
+    EXPECT_EQ(InclusiveWidth(RECT{10, 20, 10, 20}), 1);
+    EXPECT_EQ(InclusiveHeight(RECT{10, 20, 10, 20}), 1);
+    EXPECT_EQ(InclusiveWidth(RECT{0, 0, 99, 49}), 100);
+    EXPECT_EQ(InclusiveHeight(RECT{0, 0, 99, 49}), 50);
+    EXPECT_EQ(InclusiveWidth(RECT{100, 50, 900, 650}), 801);
+    EXPECT_EQ(InclusiveHeight(RECT{100, 50, 900, 650}), 601);
+}
+
+TEST(CaptureMath, ClipCopyArea)
+{
+    struct Case {
+        RECT request;
+        RECT bounds;
+        int sx, sy, dx, dy, w, h;
+    };
+    const Case cases[] = {
+        // wholly inside
+        {{10, 20, 10, 20}, {0, 0, 99, 99}, 10, 20, 0, 0, 1, 1},
+        {{0, 0, 99, 49}, {0, 0, 99, 99}, 0, 0, 0, 0, 100, 50},
+        // over the right and bottom edges
+        {{90, 95, 109, 104}, {0, 0, 99, 99}, 90, 95, 0, 0, 10, 5},
+        // over the left and top edges
+        {{-3, -2, 1, 1}, {0, 0, 99, 99}, 0, 0, 3, 2, 2, 2},
+        // larger than the source on every side
+        {{-5, -5, 104, 104}, {0, 0, 99, 99}, 0, 0, 5, 5, 100, 100},
+        // a virtual desktop starting left of the primary screen
+        {{-1930, 10, -1911, 19}, {-1920, 0, 1919, 1079}, -1920, 10, 10, 0, 10, 10},
+    };
+    for (const Case& c : cases) {
+        const CopyArea a = ClipCopyArea(c.request, c.bounds);
+        EXPECT_FALSE(a.IsEmpty());
+        EXPECT_EQ(a.sourceX, c.sx);
+        EXPECT_EQ(a.sourceY, c.sy);
+        EXPECT_EQ(a.destX, c.dx);
+        EXPECT_EQ(a.destY, c.dy);
+        EXPECT_EQ(a.width, c.w);
+        EXPECT_EQ(a.height, c.h);
+    }
+    EXPECT_TRUE(ClipCopyArea(RECT{100, 0, 110, 10}, RECT{0, 0, 99, 99}).IsEmpty());
+    EXPECT_TRUE(ClipCopyArea(RECT{-10, -10, -1, -1}, RECT{0, 0, 99, 99}).IsEmpty());
+    EXPECT_TRUE(ClipCopyArea(RECT{0, 0, 10, 10}, RECT{0, 0, -1, -1}).IsEmpty());
+}
+
+TEST(CropBitmapTest, CutsInclusiveRectanglesAndBlackensTheOutside)
+{
+    auto source = [](int x, int y) { return RGB(x * 8, y * 12, 77); };
+    Bmp image(testbmp::Make24(30, 20, source));
+    ASSERT_NE(image.get(), nullptr);
+
+    {
+        Bmp one;
+        EXPECT_TRUE(CropBitmap(image.get(), RECT{10, 5, 10, 5}, one.slot()));
+        ExpectSize(one.get(), 1, 1);
+        EXPECT_EQ(PixelAt(one.get(), 0, 0), source(10, 5));
+    }
+    {
+        Bmp whole;
+        EXPECT_TRUE(CropBitmap(image.get(), RECT{0, 0, 29, 19}, whole.slot()));
+        ExpectSize(whole.get(), 30, 20);
+        EXPECT_EQ(PixelAt(whole.get(), 0, 0), source(0, 0));
+        EXPECT_EQ(PixelAt(whole.get(), 29, 19), source(29, 19));
+        EXPECT_EQ(PixelAt(whole.get(), 17, 3), source(17, 3));
+    }
+    {
+        Bmp corner;
+        EXPECT_TRUE(CropBitmap(image.get(), RECT{25, 15, 34, 24}, corner.slot()));
+        ExpectSize(corner.get(), 10, 10);
+        EXPECT_EQ(PixelAt(corner.get(), 0, 0), source(25, 15));
+        EXPECT_EQ(PixelAt(corner.get(), 4, 4), source(29, 19));
+        EXPECT_EQ(PixelAt(corner.get(), 5, 4), kBlack);
+        EXPECT_EQ(PixelAt(corner.get(), 4, 5), kBlack);
+        EXPECT_EQ(PixelAt(corner.get(), 9, 9), kBlack);
+    }
+    {
+        Bmp before;
+        EXPECT_TRUE(CropBitmap(image.get(), RECT{-3, -2, 1, 1}, before.slot()));
+        ExpectSize(before.get(), 5, 4);
+        EXPECT_EQ(PixelAt(before.get(), 0, 0), kBlack);
+        EXPECT_EQ(PixelAt(before.get(), 2, 1), kBlack);
+        EXPECT_EQ(PixelAt(before.get(), 3, 2), source(0, 0));
+        EXPECT_EQ(PixelAt(before.get(), 4, 3), source(1, 1));
+    }
+    {
+        Bmp outside;
+        EXPECT_FALSE(CropBitmap(image.get(), RECT{40, 40, 44, 44}, outside.slot()));
+        ExpectSize(outside.get(), 5, 5);
+        EXPECT_TRUE(Uniform(outside.get(), kBlack));
+    }
+}
+
+TEST(CropBitmapTest, NoSourceGivesABlackPictureOfTheRequestedSize)
+{
+    Bmp crop;
+    EXPECT_FALSE(CropBitmap(nullptr, RECT{5, 5, 24, 14}, crop.slot()));
+    ASSERT_NE(crop.get(), nullptr);
+    ExpectSize(crop.get(), 20, 10);
+    EXPECT_TRUE(Uniform(crop.get(), kBlack));
+
+    // Before the first screenshot, a crop of the game window is black too.
+    ASSERT_EQ(g_gameWindowShot, nullptr);
+    TestWindow window(RECT{0, 0, 50, 50}, [](HDC) {});
+    Bmp capture;
+    EXPECT_FALSE(CaptureRect(window.hwnd(), RECT{0, 0, 9, 9}, capture.slot(), false));
+    ExpectSize(capture.get(), 10, 10);
+    EXPECT_TRUE(Uniform(capture.get(), kBlack));
+}
+
+TEST(CropBitmapTest, RectangleWithoutPixelsGivesNothing)
+{
+    Bmp image(testbmp::MakeFlat(10, 10, kBlock));
+    Bmp crop;
+    EXPECT_FALSE(CropBitmap(image.get(), RECT{5, 5, 4, 8}, crop.slot()));
+    EXPECT_EQ(crop.get(), nullptr);
+    EXPECT_FALSE(CropBitmap(image.get(), RECT{5, 5, 8, 4}, crop.slot()));
+    EXPECT_EQ(crop.get(), nullptr);
+}
+
+TEST(DrawFrameTest, OutlineRunsThroughTheCornerPixels)
+{
+    Bmp canvas(testbmp::MakeFlat(12, 12, RGB(255, 255, 255)));
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, canvas.get());
+    DrawFrame(dc, RECT{2, 3, 7, 8}, g_redPen);
+    DrawFrame(dc, RECT{2, 3, 7, 8}, nullptr); // no pen: nothing drawn
+    DrawFrame(nullptr, RECT{2, 3, 7, 8}, g_redPen);
+    GdiFlush();
+    int red = 0;
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            const bool onOutline = (x == 2 || x == 7) && y >= 3 && y <= 8;
+            const bool onTopOrBottom = (y == 3 || y == 8) && x >= 2 && x <= 7;
+            const COLORREF c = GetPixel(dc, x, y);
+            EXPECT_EQ(c, onOutline || onTopOrBottom ? kRed : RGB(255, 255, 255)) << x << "," << y;
+            red += c == kRed;
+        }
+    }
+    EXPECT_EQ(red, 20);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+}
+
+TEST(CaptureResources, PensBitmapsAndSizes)
+{
+    LOGPEN pen{};
+    ASSERT_NE(g_greenPen, nullptr);
+    ASSERT_NE(g_redPen, nullptr);
+    ASSERT_EQ(GetObjectA(g_greenPen, sizeof(pen), &pen), static_cast<int>(sizeof(pen)));
+    EXPECT_EQ(pen.lopnStyle, static_cast<UINT>(PS_SOLID));
+    EXPECT_EQ(pen.lopnWidth.x, 1);
+    EXPECT_EQ(pen.lopnColor, static_cast<COLORREF>(65280));
+    ASSERT_EQ(GetObjectA(g_redPen, sizeof(pen), &pen), static_cast<int>(sizeof(pen)));
+    EXPECT_EQ(pen.lopnColor, static_cast<COLORREF>(255));
+
+    Bmp templ(LoadResourceBitmap(IDB_CAPTURE_TEMPLATE));
+    ASSERT_NE(templ.get(), nullptr);
+    ExpectSize(templ.get(), kTemplateW, kTemplateH);
+    EXPECT_EQ(PixelAt(templ.get(), 0, 0), TemplateColour(0, 0));
+    EXPECT_EQ(PixelAt(templ.get(), 12, 8), TemplateColour(12, 8));
+    EXPECT_EQ(PixelAt(templ.get(), 5, 3), TemplateColour(5, 3));
+
+    EXPECT_EQ(LoadResourceBitmap(IDB_CAPTURE_MISSING), nullptr);
+    int w = 7;
+    int h = 7;
+    GetBitmapSize(nullptr, w, h);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+}
+
+TEST(SaveBitmapAsBmpTest, WritesA24BitFile)
+{
+    char dir[MAX_PATH];
+    GetTempPathA(MAX_PATH, dir);
+    const std::string path = std::string(dir) + "vx_capture_save.bmp";
+    remove(path.c_str());
+    Bmp image(testbmp::Make24(5, 3, [](int x, int y) { return RGB(x * 40, y * 80, 9); }));
+    ASSERT_TRUE(SaveBitmapAsBmp(image.get(), path.c_str()));
+
+    std::vector<unsigned char> data;
+    FILE* f = fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    for (int c; (c = fgetc(f)) != EOF;) {
+        data.push_back(static_cast<unsigned char>(c));
+    }
+    fclose(f);
+    remove(path.c_str());
+    ASSERT_EQ(data.size(), 54u + 16u * 3u); // rows of 15 bytes padded to 16
+    EXPECT_EQ(data[0], 'B');
+    EXPECT_EQ(data[1], 'M');
+    EXPECT_EQ(data[28], 24); // bits per pixel
+    // The first stored row is the bottom one (y = 2); pixel 1 is blue, green, red.
+    EXPECT_EQ(data[54 + 3], 9);
+    EXPECT_EQ(data[54 + 4], 160);
+    EXPECT_EQ(data[54 + 5], 40);
+
+    EXPECT_FALSE(SaveBitmapAsBmp(nullptr, path.c_str()));
+    EXPECT_FALSE(SaveBitmapAsBmp(image.get(), nullptr));
+}
+
+// ---- captures of a real window ----------------------------------------------
+
+TEST_F(CaptureWindow, ScreenshotHoldsTheOuterRectangleInclusively)
+{
+    ASSERT_TRUE(CaptureWindowScreenshot(hwnd, g_gameWindowShot));
+    ExpectSize(g_gameWindowShot, 801, 601);
+    EXPECT_EQ(PixelAt(g_gameWindowShot, 0, 0), kBackground);
+    EXPECT_EQ(PixelAt(g_gameWindowShot, 799, 599), kBackground);
+    EXPECT_EQ(PixelAt(g_gameWindowShot, 10, 10), kBlock);
+    EXPECT_EQ(PixelAt(g_gameWindowShot, 49, 29), kBlock);
+    EXPECT_EQ(PixelAt(g_gameWindowShot, 50, 30), kBackground);
+    EXPECT_EQ(PixelAt(g_gameWindowShot, 9, 10), kBackground);
+    EXPECT_EQ(PixelAt(g_gameWindowShot, 150, 100), TemplateColour(0, 0));
+    EXPECT_EQ(PixelAt(g_gameWindowShot, 162, 108), TemplateColour(12, 8));
+
+    // A second screenshot replaces the first one.
+    const HBITMAP first = g_gameWindowShot;
+    ASSERT_TRUE(CaptureWindowScreenshot(hwnd, g_gameWindowShot));
+    EXPECT_NE(g_gameWindowShot, nullptr);
+    BITMAP info{};
+    EXPECT_EQ(GetObjectA(first, sizeof(info), &info), 0) << "the old screenshot is deleted";
+}
+
+TEST_F(CaptureWindow, CapturesCropTheScreenshot)
+{
+    ASSERT_TRUE(CaptureWindowScreenshot(hwnd, g_gameWindowShot));
+
+    Bmp block;
+    ASSERT_TRUE(CaptureRect(hwnd, RECT{10, 10, 49, 29}, block.slot(), false));
+    ExpectSize(block.get(), 40, 20);
+    EXPECT_TRUE(Uniform(block.get(), kBlock));
+
+    Bmp pixel;
+    ASSERT_TRUE(CaptureRect(hwnd, RECT{156, 104, 156, 104}, pixel.slot(), true));
+    ExpectSize(pixel.get(), 1, 1);
+    EXPECT_EQ(PixelAt(pixel.get(), 0, 0), TemplateColour(6, 4));
+
+    // Past the screenshot's right and bottom edges the picture is black.
+    Bmp edge;
+    ASSERT_TRUE(CaptureRect(hwnd, RECT{790, 590, 809, 609}, edge.slot(), false));
+    ExpectSize(edge.get(), 20, 20);
+    EXPECT_EQ(PixelAt(edge.get(), 0, 0), kBackground);
+    EXPECT_EQ(PixelAt(edge.get(), 11, 11), kBlack);
+    EXPECT_EQ(PixelAt(edge.get(), 19, 19), kBlack);
+}
+
+TEST_F(CaptureWindow, DesktopCapturesReadTheScreen)
+{
+    const HWND desktop = GetDesktopWindow();
+    Bmp block;
+    ASSERT_TRUE(CaptureRect(desktop, RECT{110, 60, 149, 79}, block.slot(), false));
+    ExpectSize(block.get(), 40, 20);
+    EXPECT_TRUE(Uniform(block.get(), kBlock));
+    EXPECT_EQ(CountColour(block.get(), kBlock, 0), 800u);
+
+    Bmp corner;
+    ASSERT_TRUE(CaptureRect(desktop, RECT{-5, -5, 4, 4}, corner.slot(), false));
+    ExpectSize(corner.get(), 10, 10);
+    EXPECT_EQ(PixelAt(corner.get(), 0, 0), kBlack);
+    EXPECT_EQ(PixelAt(corner.get(), 4, 4), kBlack);
+
+    Bmp offscreen;
+    EXPECT_FALSE(CaptureRect(desktop, RECT{-50, -50, -41, -41}, offscreen.slot(), false));
+    ExpectSize(offscreen.get(), 10, 10);
+    EXPECT_TRUE(Uniform(offscreen.get(), kBlack));
+}
+
+TEST_F(CaptureWindow, FindsTheResourceTemplateInWindowCoordinates)
+{
+    ASSERT_TRUE(CaptureWindowScreenshot(hwnd, g_gameWindowShot));
+
+    struct Case {
+        RECT area;
+        bool found;
+    };
+    const Case cases[] = {
+        {{100, 50, 300, 200}, true},
+        {{0, 0, 799, 599}, true},
+        {{150, 100, 162, 108}, true},  // exactly the template
+        {{151, 100, 162, 108}, false}, // one column short
+        {{150, 100, 162, 107}, false}, // one row short
+        {{300, 300, 500, 500}, false},
+    };
+    for (const Case& c : cases) {
+        POINT out{-7, -7};
+        EXPECT_EQ(FindResourceBitmapInWindow(hwnd, IDB_CAPTURE_TEMPLATE, out, c.area, false, false),
+                  c.found)
+            << c.area.left << "," << c.area.top;
+        if (c.found) {
+            EXPECT_EQ(out.x, 156);
+            EXPECT_EQ(out.y, 104);
+        } else {
+            EXPECT_EQ(out.x, -7);
+            EXPECT_EQ(out.y, -7);
+        }
+    }
+
+    POINT out{-7, -7};
+    EXPECT_FALSE(FindResourceBitmapInWindow(hwnd, IDB_CAPTURE_MISSING, out, RECT{0, 0, 799, 599},
+                                            false, false));
+    EXPECT_EQ(out.x, -7);
+    EXPECT_FALSE(FindBitmapInWindow(hwnd, nullptr, out, RECT{0, 0, 799, 599}, false, false));
+    EXPECT_EQ(out.x, -7);
+
+    ASSERT_TRUE(FindBitmapInWindow(hwnd, s_templ, out, RECT{100, 50, 300, 200}, false, false));
+    EXPECT_EQ(out.x, 156);
+    EXPECT_EQ(out.y, 104);
+}
+
+TEST_F(CaptureWindow, PercentSearchAcceptsAFewWrongPixels)
+{
+    ASSERT_TRUE(CaptureWindowScreenshot(hwnd, g_gameWindowShot));
+    const RECT area{20, 130, 90, 200}; // holds only the copy with three wrong pixels
+    POINT out{-7, -7};
+    EXPECT_FALSE(FindResourceBitmapInWindow(hwnd, IDB_CAPTURE_TEMPLATE, out, area, false, false));
+    // 117 pixels: 1% allows 1 wrong pixel, 5% allows 5.
+    EXPECT_FALSE(
+        FindResourceBitmapInWindowPercent(hwnd, IDB_CAPTURE_TEMPLATE, out, area, false, false, 1));
+    EXPECT_EQ(out.x, -7);
+    ASSERT_TRUE(
+        FindResourceBitmapInWindowPercent(hwnd, IDB_CAPTURE_TEMPLATE, out, area, false, false, 5));
+    EXPECT_EQ(out.x, 46);
+    EXPECT_EQ(out.y, 154);
+    out = POINT{-7, -7};
+    ASSERT_TRUE(FindBitmapInWindowPercent(hwnd, s_templ, out, area, false, false, 5));
+    EXPECT_EQ(out.x, 46);
+    EXPECT_EQ(out.y, 154);
+    EXPECT_FALSE(FindResourceBitmapInWindowPercent(hwnd, IDB_CAPTURE_MISSING, out, area, false,
+                                                   false, 100));
+}
+
+TEST_F(CaptureWindow, ColourCountsAreExact)
+{
+    ASSERT_TRUE(CaptureWindowScreenshot(hwnd, g_gameWindowShot));
+    EXPECT_EQ(CountColourInWindowRect(hwnd, kBlock, RECT{0, 0, 799, 599}, 0), 800);
+    EXPECT_EQ(CountColourInWindowRect(hwnd, kBlock, RECT{10, 10, 10, 10}, 0), 1);
+    EXPECT_EQ(CountColourInWindowRect(hwnd, kBlock, RECT{0, 0, 29, 19}, 0), 200);
+    EXPECT_EQ(CountColourInWindowRect(hwnd, kBackground, RECT{0, 0, 99, 9}, 0), 1000);
+    EXPECT_EQ(CountColourInWindowRect(hwnd, RGB(210, 50, 30), RECT{0, 0, 799, 599}, 10), 800);
+    EXPECT_EQ(CountColourInWindowRect(hwnd, RGB(210, 50, 30), RECT{0, 0, 799, 599}, 9), 0);
+    EXPECT_EQ(CountColourInWindowRect(hwnd, kBlock, RECT{0, 0, 799, 599}, -1), 0);
+}
+
+TEST_F(CaptureWindow, FramesAreDrawnOnTheWindow)
+{
+    ASSERT_TRUE(CaptureWindowScreenshot(hwnd, g_gameWindowShot));
+    POINT out{};
+    ASSERT_TRUE(
+        FindResourceBitmapInWindow(hwnd, IDB_CAPTURE_TEMPLATE, out, RECT{100, 50, 300, 200}, true,
+                                   true));
+    EXPECT_FALSE(FindResourceBitmapInWindow(hwnd, IDB_CAPTURE_TEMPLATE, out,
+                                            RECT{600, 400, 700, 500}, true, true));
+    EXPECT_FALSE(FindResourceBitmapInWindow(hwnd, IDB_CAPTURE_TEMPLATE, out,
+                                            RECT{400, 400, 500, 500}, false, false));
+    Settle(400);
+    ASSERT_TRUE(CaptureWindowScreenshot(hwnd, g_gameWindowShot));
+    const HBITMAP shot = g_gameWindowShot;
+    // The searched areas in green, corners included.
+    for (POINT p : {POINT{100, 50}, POINT{300, 50}, POINT{300, 200}, POINT{100, 200},
+                    POINT{200, 50}, POINT{100, 120}, POINT{600, 400}, POINT{700, 500}}) {
+        EXPECT_EQ(PixelAt(shot, p.x, p.y), kGreen) << p.x << "," << p.y;
+    }
+    EXPECT_EQ(PixelAt(shot, 101, 51), kBackground);
+    // The hit in red: the template's own outline, (150, 100) to (162, 108).
+    for (POINT p : {POINT{150, 100}, POINT{162, 100}, POINT{162, 108}, POINT{150, 108},
+                    POINT{156, 100}, POINT{150, 104}}) {
+        EXPECT_EQ(PixelAt(shot, p.x, p.y), kRed) << p.x << "," << p.y;
+    }
+    EXPECT_EQ(PixelAt(shot, 156, 104), TemplateColour(6, 4));
+    // No frame without the flags.
+    EXPECT_EQ(PixelAt(shot, 400, 400), kBackground);
+    window->Repaint(Paint);
+}
+
+TEST_F(CaptureWindow, MovedWindowIsCutFromTheLastScreenshot)
+{
+    ASSERT_TRUE(CaptureWindowScreenshot(hwnd, g_gameWindowShot));
+    MoveWindow(hwnd, 300, 200, 800, 600, TRUE);
+    window->Repaint([](HDC dc) { testwin::FillArea(dc, RECT{0, 0, 800, 600}, RGB(5, 5, 5)); });
+
+    EXPECT_EQ(CountColourInWindowRect(hwnd, kBlock, RECT{10, 10, 49, 29}, 0), 800);
+    ASSERT_TRUE(CaptureWindowScreenshot(hwnd, g_gameWindowShot));
+    EXPECT_EQ(CountColourInWindowRect(hwnd, kBlock, RECT{10, 10, 49, 29}, 0), 0);
+    EXPECT_EQ(CountColourInWindowRect(hwnd, RGB(5, 5, 5), RECT{10, 10, 49, 29}, 0), 800);
+
+    MoveWindow(hwnd, kOuter.left, kOuter.top, 800, 600, TRUE);
+    window->Repaint(Paint);
+}
+
+TEST_F(CaptureWindow, ClosedWindowGivesFailuresNotCrashes)
+{
+    // A window of its own, painted like the shared one, closed after the screenshot.
+    auto closing = std::make_unique<TestWindow>(kOuter, Paint);
+    closing->ShowAndSettle();
+    const HWND gone = closing->hwnd();
+    ASSERT_TRUE(CaptureWindowScreenshot(gone, g_gameWindowShot));
+    ASSERT_EQ(CountColourInWindowRect(gone, kBlock, RECT{0, 0, 799, 599}, 0), 800);
+    closing.reset();
+    ASSERT_FALSE(IsWindow(gone));
+
+    POINT out{-7, -7};
+    EXPECT_FALSE(FindResourceBitmapInWindow(gone, IDB_CAPTURE_TEMPLATE, out, RECT{100, 50, 300, 200},
+                                            true, true));
+    EXPECT_FALSE(FindResourceBitmapInWindowPercent(gone, IDB_CAPTURE_TEMPLATE, out,
+                                                   RECT{100, 50, 300, 200}, true, true, 15));
+    EXPECT_EQ(out.x, -7);
+    EXPECT_EQ(CountColourInWindowRect(gone, kBlock, RECT{0, 0, 799, 599}, 0), 0);
+    EXPECT_EQ(CountColourInWindowRect(gone, kBlack, RECT{0, 0, 799, 599}, 0), 0);
+
+    Bmp capture;
+    EXPECT_FALSE(CaptureRect(gone, RECT{10, 10, 49, 29}, capture.slot(), false));
+    ExpectSize(capture.get(), 40, 20);
+    EXPECT_TRUE(Uniform(capture.get(), kBlack));
+
+    // The next screenshot finds no window: no bitmap is left behind.
+    EXPECT_FALSE(CaptureWindowScreenshot(gone, g_gameWindowShot));
+    EXPECT_EQ(g_gameWindowShot, nullptr);
+    EXPECT_FALSE(CaptureWindowScreenshot(nullptr, g_gameWindowShot));
+    EXPECT_EQ(g_gameWindowShot, nullptr);
+
+    // A live window without a screenshot: black crops, failures.
+    TestWindow other(RECT{0, 0, 60, 60}, [](HDC) {});
+    Bmp black;
+    EXPECT_FALSE(CaptureRect(other.hwnd(), RECT{0, 0, 9, 9}, black.slot(), false));
+    EXPECT_TRUE(Uniform(black.get(), kBlack));
+    EXPECT_EQ(CountColourInWindowRect(other.hwnd(), kBlack, RECT{0, 0, 9, 9}, 0), 0);
+    EXPECT_FALSE(FindResourceBitmapInWindow(other.hwnd(), IDB_CAPTURE_TEMPLATE, out,
+                                            RECT{0, 0, 59, 59}, false, false));
+}
