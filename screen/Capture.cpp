@@ -140,11 +140,11 @@ bool FindInWindow(HWND window, HBITMAP templ, POINT& out, RECT rect, bool hitFra
                   Search search)
 {
     OwnedBitmap capture;
-    if (!CaptureRect(window, rect, capture.slot(), false)) {
-        return false;
-    }
+    // A capture that copied nothing holds no picture to search; the area frame
+    // is still drawn below, found or not.
+    const bool captured = CaptureRect(window, rect, capture.slot(), false);
     POINT hit{};
-    const bool found = templ != nullptr && search(capture.get(), templ, hit);
+    const bool found = captured && templ != nullptr && search(capture.get(), templ, hit);
     if (found) {
         out = POINT{hit.x + rect.left, hit.y + rect.top};
     }
@@ -168,12 +168,13 @@ bool FindInWindow(HWND window, HBITMAP templ, POINT& out, RECT rect, bool hitFra
     return found;
 }
 
-// Loads a template resource for the length of one search.
+// Loads a template resource for the length of one search. A missing resource
+// gives a null template, which the search never matches.
 template <typename Search>
 bool FindResourceInWindow(WORD id, Search search)
 {
     OwnedBitmap templ(LoadResourceBitmap(id));
-    return templ.get() != nullptr && search(templ.get());
+    return search(templ.get());
 }
 
 } // namespace

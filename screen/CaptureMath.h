@@ -4,14 +4,22 @@
 
 #include <windows.h>
 
+#include <climits>
+
 // Pixels covered by an inclusive rectangle: (right - left + 1) x (bottom - top + 1).
+// Worked out in 64 bits: a span beyond the int range counts as none (0).
+inline int InclusiveSpan(LONG first, LONG last)
+{
+    const long long span = static_cast<long long>(last) - first + 1;
+    return span > INT_MAX || span < INT_MIN ? 0 : static_cast<int>(span);
+}
 inline int InclusiveWidth(const RECT& rect)
 {
-    return rect.right - rect.left + 1;
+    return InclusiveSpan(rect.left, rect.right);
 }
 inline int InclusiveHeight(const RECT& rect)
 {
-    return rect.bottom - rect.top + 1;
+    return InclusiveSpan(rect.top, rect.bottom);
 }
 
 // One block copy: `width` x `height` pixels from (sourceX, sourceY) of the source

@@ -162,15 +162,23 @@ void* CxImage::Create(int32_t width, int32_t height, uint32_t bpp, uint32_t imag
         return nullptr;
     }
     bpp = NormalisedBpp(bpp);
-    // width * height * bpp / 256 > 256,000,000, without overflowing.
+    // width * height * bpp / 256 > 256,000,000. The product can wrap only for
+    // sizes far beyond the block limit below, which refuses them anyway.
     const unsigned long long bits = static_cast<unsigned long long>(width) *
                                     static_cast<unsigned long long>(height) * bpp;
-    if (bits / 256 > 256000000ULL) {
+    const uint32_t colours = ColoursFor(bpp);
+    // Stride and block size in 64 bits: the header's 32-bit fields, the BMP
+    // file's size field and the int offsets of the pixel walks must all hold
+    // them, so a block (with its file header) beyond 2 GiB is refused as well.
+    const unsigned long long stride =
+        ((static_cast<unsigned long long>(width) * bpp + 31) / 32) * 4;
+    const unsigned long long blockSize = sizeof(BITMAPINFOHEADER) + colours * 4ULL +
+                                         stride * static_cast<unsigned long long>(height);
+    if (bits / 256 > 256000000ULL || 14 + blockSize > 0x7FFFFFFFULL) {
         SetLastError("CXIMAGE_MAX_MEMORY exceeded");
         return nullptr;
     }
-    const uint32_t colours = ColoursFor(bpp);
-    m_effWidth = ((static_cast<uint32_t>(width) * bpp + 31) / 32) * 4;
+    m_effWidth = static_cast<uint32_t>(stride);
 
     m_header.biSize = sizeof(BITMAPINFOHEADER);
     m_header.biWidth = width;

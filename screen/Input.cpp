@@ -5,8 +5,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
-#include <vector>
 
 bool g_debugLogFirstCall = true;
 
@@ -86,14 +86,15 @@ int AbsoluteInputCoordinate(int pixel, int origin, int extent)
 
 bool RandomPointInRect(const RECT& area, int (*draw)(), POINT& point)
 {
-    const long width = area.right - area.left;
-    const long height = area.bottom - area.top;
+    // In 64 bits: a rectangle spanning most of the int range cannot overflow.
+    const long long width = static_cast<long long>(area.right) - area.left;
+    const long long height = static_cast<long long>(area.bottom) - area.top;
     if (width <= 0 || height <= 0) {
         return false;
     }
-    const long x = draw() % width + area.left;
-    const long y = draw() % height + area.top;
-    point = POINT{x, y};
+    const long long x = draw() % width + area.left;
+    const long long y = draw() % height + area.top;
+    point = POINT{static_cast<LONG>(x), static_cast<LONG>(y)};
     return true;
 }
 
@@ -219,37 +220,61 @@ bool IsMouseButtonDown(bool secondary)
     return GetAsyncKeyState(key) < 0;
 }
 
-std::string DebugLogPath()
+namespace {
+
+// "VandrelixDebug.log" beside the executable, into a fixed buffer (no heap, so
+// nothing can throw out of the log writer).
+constexpr char kDebugLogName[] = "VandrelixDebug.log";
+constexpr size_t kDebugLogPathSize = MAX_PATH + sizeof(kDebugLogName);
+
+void BuildDebugLogPath(char (&path)[kDebugLogPathSize])
 {
     char module[MAX_PATH] = {};
     const DWORD length = GetModuleFileNameA(nullptr, module, MAX_PATH);
-    std::string path = length > 0 && length < MAX_PATH ? std::string(module, length) : std::string();
-    const size_t slash = path.find_last_of("\\/");
-    path.erase(slash == std::string::npos ? 0 : slash + 1);
-    return path + "VandrelixDebug.log";
+    size_t folder = 0;  // length of the folder part, with its separator
+    if (length > 0 && length < MAX_PATH) {
+        for (DWORD i = 0; i < length; ++i) {
+            if (module[i] == '\\' || module[i] == '/') {
+                folder = i + 1;
+            }
+        }
+    }
+    memcpy(path, module, folder);
+    memcpy(path + folder, kDebugLogName, sizeof(kDebugLogName));
+}
+
+} // namespace
+
+std::string DebugLogPath()
+{
+    char path[kDebugLogPathSize];
+    BuildDebugLogPath(path);
+    return path;
 }
 
 void DebugLog(const char* format, ...)
 {
-    const std::string path = DebugLogPath();
+    char path[kDebugLogPathSize];
+    BuildDebugLogPath(path);
     if (g_debugLogFirstCall) {
         // Each run starts a new log.
-        remove(path.c_str());
+        remove(path);
         g_debugLogFirstCall = false;
     }
     if (format == nullptr) {
         return;
     }
-    FILE* file = fopen(path.c_str(), "at");
+    FILE* file = fopen(path, "at");
     if (file == nullptr) {
         return;
     }
-    std::vector<char> line(65536);
+    // Only the GUI thread writes the log, so one buffer serves every call.
+    static char line[65536];
     va_list args;
     va_start(args, format);
     // A longer line is cut at the buffer's end.
-    vsnprintf(line.data(), line.size(), format, args);
+    vsnprintf(line, sizeof(line), format, args);
     va_end(args);
-    fprintf(file, "%s\n", line.data());
+    fprintf(file, "%s\n", line);
     fclose(file);
 }

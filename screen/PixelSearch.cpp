@@ -2,8 +2,9 @@
 
 #include "CxImage.h"
 
+#include <climits>
+#include <cstddef>
 #include <cstdlib>
-#include <vector>
 
 int g_colourTolerance = 0;
 
@@ -66,29 +67,48 @@ bool HasPixels(const CxImage& image)
     return image.IsValid() && image.GetWidth() > 0 && image.GetHeight() > 0;
 }
 
-// Template pixel at picture (x, y): rows of the template in picture order,
-// kept as byte offsets so a position test is a few pointer additions.
+// Picture rows of a 24-bit image without a table: row y (0 = top) lies `step`
+// bytes (a negative stride, as the rows are stored bottom first) from row y - 1.
+struct PictureRows {
+    const uint8_t* top = nullptr;
+    ptrdiff_t step = 0;
+    explicit PictureRows(const CxImage& image)
+        : top(image.GetBits(0) +
+              static_cast<size_t>(image.GetHeight() - 1) * image.GetEffWidth()),
+          step(-static_cast<ptrdiff_t>(image.GetEffWidth()))
+    {
+    }
+    const uint8_t* operator[](int y) const { return top + y * step; }
+    // Byte offset of pixel (x, y) from pixel (0, 0).
+    ptrdiff_t Offset(int x, int y) const { return y * step + static_cast<ptrdiff_t>(x) * 3; }
+};
+
+// How far a template pixel is from the template's top-left pixel: the pixels
+// most unlike that corner (which is often the surrounding background) are the
+// ones a wrong position on a flat picture gets wrong first.
+inline int CornerDistance(const uint8_t* p, const uint8_t* corner)
+{
+    return std::abs(p[0] - corner[0]) + std::abs(p[1] - corner[1]) + std::abs(p[2] - corner[2]);
+}
+
+// A template's rows and a couple of its pixels most unlike its top-left pixel:
+// tried first, so a wrong position on a flat picture fails at once. The full
+// comparison in reading order follows, so the position found never changes.
 struct TemplateView {
     int w = 0;
     int h = 0;
-    std::vector<const uint8_t*> rows;
-    // A couple of pixels most unlike the template's top-left pixel: tried first,
-    // so a wrong position on a flat picture fails at once. The full comparison
-    // in reading order follows, so the position found never changes.
+    PictureRows rows;
     int pivotCount = 0;
     int pivotX[2] = {};
     int pivotY[2] = {};
 
-    explicit TemplateView(const CxImage& t) : w(t.GetWidth()), h(t.GetHeight()), rows(h)
+    explicit TemplateView(const CxImage& t) : w(t.GetWidth()), h(t.GetHeight()), rows(t)
     {
-        for (int y = 0; y < h; ++y) rows[y] = PictureRow(t, y);
         const uint8_t* corner = rows[0];
         int bestScore[2] = {0, 0};
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
-                const uint8_t* p = rows[y] + x * 3;
-                const int score = std::abs(p[0] - corner[0]) + std::abs(p[1] - corner[1]) +
-                                  std::abs(p[2] - corner[2]);
+                const int score = CornerDistance(rows[y] + x * 3, corner);
                 if (score > bestScore[0]) {
                     bestScore[1] = bestScore[0];
                     pivotX[1] = pivotX[0];
@@ -104,6 +124,58 @@ struct TemplateView {
             }
         }
         pivotCount = (bestScore[0] > 0) + (bestScore[1] > 0);
+    }
+};
+
+// The pixels a share-of-mismatches search counts first: up to kMaxPivots of the
+// template's pixels, those most unlike its top-left pixel, the most unlike first
+// (ties in reading order). Whether a position is accepted depends only on its
+// total mismatch count, never on the order the pixels are visited in, so
+// counting these first and abandoning when they alone pass the threshold finds
+// the same position as the plain reading-order count.
+struct PercentPivots {
+    static constexpr int kMaxPivots = 256;
+    struct Pivot {
+        int32_t offset;    // in the picture, from the position's top-left pixel
+        uint8_t pixel[4];  // the template pixel's blue, green, red (and a pad byte)
+    };
+    int count = 0;
+    Pivot pivots[kMaxPivots];  // the first `count` are filled below
+
+    PercentPivots(const PictureRows& t, int w, int h, const PictureRows& image)
+    {
+        const long long pixels = static_cast<long long>(w) * h;
+        count = static_cast<int>(pixels < kMaxPivots ? pixels : kMaxPivots);
+        // Distances run from 0 to 3 x 255: find the smallest distance that still
+        // belongs to the `count` largest ones.
+        constexpr int kScores = 3 * 255 + 1;
+        int histogram[kScores] = {};
+        const uint8_t* corner = t[0];
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) ++histogram[CornerDistance(t[y] + x * 3, corner)];
+        int cutoff = kScores - 1;
+        int above = 0;  // pixels with a distance greater than the cutoff
+        while (cutoff > 0 && above + histogram[cutoff] < count) above += histogram[cutoff--];
+        // Slot of the next pixel of each distance: the larger distances come first.
+        int next[kScores];  // read only for distances from the cutoff up
+        for (int s = kScores - 1, slot = 0; s >= cutoff; --s) {
+            next[s] = slot;
+            slot += histogram[s];
+        }
+        int tiesLeft = count - above;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* p = t[y] + x * 3;
+                const int score = CornerDistance(p, corner);
+                if (score < cutoff || (score == cutoff && tiesLeft-- <= 0)) continue;
+                Pivot& pivot = pivots[next[score]++];
+                // Fits: an image's whole block is below 2 GiB.
+                pivot.offset = static_cast<int32_t>(image.Offset(x, y));
+                pivot.pixel[0] = p[0];
+                pivot.pixel[1] = p[1];
+                pivot.pixel[2] = p[2];
+            }
+        }
     }
 };
 
@@ -153,6 +225,9 @@ int MismatchThreshold(int percent, int pixels)
 {
     const double share = percent / 100.0;
     const float product = static_cast<float>(share * pixels);
+    // Out of the int range (an absurd percentage): saturate rather than convert.
+    if (product >= 2147483648.0f) return INT_MAX;
+    if (product <= -2147483648.0f) return INT_MIN;
     return static_cast<int>(product);
 }
 
@@ -166,22 +241,27 @@ bool FindImageIn(const CxImage& image, const CxImage& templ, POINT& out, int tol
     if (tolerance < 0) return false;
 
     const TemplateView t(templ);
-    std::vector<const uint8_t*> rows(H);
-    for (int y = 0; y < H; ++y) rows[y] = PictureRow(image, y);
+    const PictureRows rows(image);
+    ptrdiff_t pivotOffset[2] = {};
+    const uint8_t* pivotPixel[2] = {};
+    for (int k = 0; k < t.pivotCount; ++k) {
+        pivotOffset[k] = rows.Offset(t.pivotX[k], t.pivotY[k]);
+        pivotPixel[k] = t.rows[t.pivotY[k]] + t.pivotX[k] * 3;
+    }
 
     for (int y = 0; y <= H - h; ++y) {
         for (int x = 0; x <= W - w; ++x) {
+            const uint8_t* position = rows[y] + x * 3;
             bool fail = false;
             for (int k = 0; k < t.pivotCount; ++k) {
-                if (!ChannelsMatch(rows[y + t.pivotY[k]] + (x + t.pivotX[k]) * 3,
-                                   t.rows[t.pivotY[k]] + t.pivotX[k] * 3, tolerance)) {
+                if (!ChannelsMatch(position + pivotOffset[k], pivotPixel[k], tolerance)) {
                     fail = true;
                     break;
                 }
             }
             if (fail) continue;
             for (int ty = 0; ty < h && !fail; ++ty) {
-                const uint8_t* a = rows[y + ty] + x * 3;
+                const uint8_t* a = position + ty * rows.step;
                 const uint8_t* b = t.rows[ty];
                 for (int tx = 0; tx < w; ++tx, a += 3, b += 3) {
                     if (!ChannelsMatch(a, b, tolerance)) {
@@ -208,18 +288,52 @@ bool FindImagePercentIn(const CxImage& image, const CxImage& templ, POINT& out, 
     if (w > W || h > H) return false;
     if (image.IsIndexed() || templ.IsIndexed()) return FindImagePalette(image, templ, out);
 
+    // A position wins with its mismatch count at or below the threshold; below
+    // zero (a negative percentage) no count qualifies.
     const int threshold = MismatchThreshold(percent, w * h);
-    const TemplateView t(templ);
-    std::vector<const uint8_t*> rows(H);
-    for (int y = 0; y < H; ++y) rows[y] = PictureRow(image, y);
+    if (threshold < 0) return false;
+    const PictureRows trows(templ);
+    const PictureRows rows(image);
+    const PercentPivots pivots(trows, w, h, rows);
+    // The pivots settle a position on their own when they are the whole
+    // template; otherwise they are worth a first pass only when they alone can
+    // pass the threshold, and a position they leave open gets the full count.
+    const bool pivotsAreAll = pivots.count == w * h;
+    const bool pivotPass = pivotsAreAll || pivots.count > threshold;
 
     for (int y = 0; y <= H - h; ++y) {
         for (int x = 0; x <= W - w; ++x) {
+            const uint8_t* position = rows[y] + x * 3;
             int mismatches = 0;
             bool abandoned = false;
-            for (int ty = 0; ty < h && !abandoned; ++ty) {
-                const uint8_t* a = rows[y + ty] + x * 3;
-                const uint8_t* b = t.rows[ty];
+            if (pivotPass) {
+                // Four at a time, the threshold tested after each four: a few
+                // extra pixels now and then are cheaper than a test per pixel.
+                int k = 0;
+                for (; k + 4 <= pivots.count; k += 4) {
+                    const PercentPivots::Pivot* p = pivots.pivots + k;
+                    mismatches += !ChannelsMatch(position + p[0].offset, p[0].pixel, tolerance);
+                    mismatches += !ChannelsMatch(position + p[1].offset, p[1].pixel, tolerance);
+                    mismatches += !ChannelsMatch(position + p[2].offset, p[2].pixel, tolerance);
+                    mismatches += !ChannelsMatch(position + p[3].offset, p[3].pixel, tolerance);
+                    if (mismatches > threshold) {
+                        abandoned = true;
+                        break;
+                    }
+                }
+                for (; k < pivots.count && !abandoned; ++k) {
+                    const PercentPivots::Pivot& pivot = pivots.pivots[k];
+                    if (!ChannelsMatch(position + pivot.offset, pivot.pixel, tolerance) &&
+                        ++mismatches > threshold) {
+                        abandoned = true;
+                    }
+                }
+                if (abandoned) continue;
+                if (!pivotsAreAll) mismatches = 0;  // the full count below visits them again
+            }
+            for (int ty = 0; ty < h && !abandoned && !pivotsAreAll; ++ty) {
+                const uint8_t* a = position + ty * rows.step;
+                const uint8_t* b = trows[ty];
                 for (int tx = 0; tx < w; ++tx, a += 3, b += 3) {
                     if (!ChannelsMatch(a, b, tolerance) && ++mismatches > threshold) {
                         abandoned = true;
@@ -255,23 +369,24 @@ bool FindImagePercent(HBITMAP image, HBITMAP templ, POINT& out, int percent)
 bool FindColour(HBITMAP bitmap, COLORREF colour, POINT& out, int x0, int y0, int x1, int y1,
                 int mode, int direction, bool inclusive)
 {
-    if (inclusive) {
-        ++x1;
-        ++y1;
-    }
     BITMAP info{};
     if (!bitmap || !GetObjectA(bitmap, sizeof(info), &info)) return false;
     const int W = info.bmWidth, H = info.bmHeight;
     x0 = x0 < 0 ? 0 : (x0 > W ? W : x0);
     y0 = y0 < 0 ? 0 : (y0 > H ? H : y0);
-    if (x1 > W) x1 = W;
-    if (y1 > H) y1 = H;
+    // The inclusive flag moves the ends one further; clamped first, so an end
+    // at the int limit cannot overflow (an end at or past the edge stays there).
+    if (x1 >= W) x1 = W;
+    else if (inclusive) ++x1;
+    if (y1 >= H) y1 = H;
+    else if (inclusive) ++y1;
     if (x0 == W || y0 == H) return false;
 
     CxImage image;
     image.CreateFromHBITMAP(bitmap);
     out = POINT{-1, -1};
-    if (!HasPixels(image)) return false;
+    // No columns or no rows inside the bitmap: nothing to scan.
+    if (!HasPixels(image) || x1 <= x0 || y1 <= y0) return false;
 
     const bool indexed = image.IsIndexed();
     const int tolerance = indexed ? 0 : g_colourTolerance;

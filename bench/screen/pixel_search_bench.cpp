@@ -137,6 +137,18 @@ int main()
     });
     HBITMAP regionT = Make24(59, 17, [&](int x, int y) { return mark(x, y); });
 
+    // (d) the flat page with a 23 x 23 template (more pixels than the percent
+    // search's first-pass pivots) planted near its end, its corner like the page.
+    HBITMAP flatBig = Make24(848, 600, [&](int x, int y) {
+        if ((x > 100 && x < 180 && y > 50 && y < 70) || (x > 400 && x < 430 && y > 300 && y < 340)) return mark(x, y);
+        if (x >= 800 && x < 823 && y >= 560 && y < 583) {
+            const int tx = x - 800, ty = y - 560;
+            return (tx < 4 && ty < 4) ? bg : mark(tx, ty);
+        }
+        return bg;
+    });
+    HBITMAP flatBigT = Make24(23, 23, [&](int x, int y) { return (x < 4 && y < 4) ? bg : mark(x, y); });
+
     CxImage flatImage;
     flatImage.CreateFromHBITMAP(flat);
     const double plain = PlainPass(flatImage, 31);
@@ -144,9 +156,11 @@ int main()
 
     const Case cases[] = {{"(a) flat 848x600, 11x11", flat, flatT},
                           {"(b) noise 848x600, 11x11", noisy, noisyT},
-                          {"(c) region 118x32, 59x17", region, regionT}};
+                          {"(c) region 118x32, 59x17", region, regionT},
+                          {"(d) flat 848x600, 23x23", flatBig, flatBigT}};
     for (const Case& c : cases)
         for (bool percent : {false, true})
-            for (int tol : {0, 25, 35}) Run(c, percent, tol, &c == &cases[0] ? plain : 0.0);
+            for (int tol : {0, 25, 35})
+                Run(c, percent, tol, (&c == &cases[0] || &c == &cases[3]) ? plain : 0.0);
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -128,6 +129,14 @@ TEST(CaptureMath, InclusiveSizes)
     EXPECT_EQ(InclusiveHeight(RECT{0, 0, 99, 49}), 50);
     EXPECT_EQ(InclusiveWidth(RECT{100, 50, 900, 650}), 801);
     EXPECT_EQ(InclusiveHeight(RECT{100, 50, 900, 650}), 601);
+    // Spans beyond the int range count as no pixels rather than wrapping around
+    // (INT_MIN - INT_MAX + 1 would wrap to 2).
+    EXPECT_EQ(InclusiveWidth(RECT{INT_MAX, 0, INT_MIN, 0}), 0);
+    EXPECT_EQ(InclusiveHeight(RECT{0, INT_MAX, 0, INT_MIN}), 0);
+    EXPECT_EQ(InclusiveWidth(RECT{INT_MIN, 0, INT_MAX, 0}), 0);
+    EXPECT_EQ(InclusiveWidth(RECT{0, 0, INT_MAX - 1, 0}), INT_MAX);
+    EXPECT_EQ(InclusiveWidth(RECT{-1, 0, INT_MAX - 1, 0}), 0);
+    EXPECT_EQ(InclusiveWidth(RECT{5, 0, 3, 0}), -1);
 }
 
 TEST(CaptureMath, ClipCopyArea)
@@ -491,6 +500,34 @@ TEST_F(CaptureWindow, FramesAreDrawnOnTheWindow)
     EXPECT_EQ(PixelAt(shot, 156, 104), TemplateColour(6, 4));
     // No frame without the flags.
     EXPECT_EQ(PixelAt(shot, 400, 400), kBackground);
+    window->Repaint(Paint);
+}
+
+TEST_F(CaptureWindow, AreaFrameIsDrawnWhenThereIsNothingToSearch)
+{
+    // No screenshot yet (the capture copies nothing) and a template resource
+    // that does not exist: both searches fail, and both still outline the area.
+    ASSERT_EQ(g_gameWindowShot, nullptr);
+    POINT out{-7, -7};
+    EXPECT_FALSE(FindResourceBitmapInWindow(hwnd, IDB_CAPTURE_TEMPLATE, out,
+                                            RECT{620, 420, 690, 480}, true, true));
+    EXPECT_FALSE(FindResourceBitmapInWindowPercent(hwnd, IDB_CAPTURE_TEMPLATE, out,
+                                                   RECT{500, 100, 560, 160}, true, true, 15));
+    ASSERT_TRUE(CaptureWindowScreenshot(hwnd, g_gameWindowShot));
+    EXPECT_FALSE(FindResourceBitmapInWindow(hwnd, IDB_CAPTURE_MISSING, out, RECT{200, 300, 260, 380},
+                                            true, true));
+    EXPECT_FALSE(FindResourceBitmapInWindowPercent(hwnd, IDB_CAPTURE_MISSING, out,
+                                                   RECT{300, 300, 360, 380}, true, true, 15));
+    EXPECT_EQ(out.x, -7);
+    Settle(400);
+    ASSERT_TRUE(CaptureWindowScreenshot(hwnd, g_gameWindowShot));
+    const HBITMAP shot = g_gameWindowShot;
+    for (POINT p : {POINT{620, 420}, POINT{690, 480}, POINT{650, 420}, POINT{500, 100},
+                    POINT{560, 160}, POINT{200, 300}, POINT{260, 380}, POINT{300, 300},
+                    POINT{360, 380}}) {
+        EXPECT_EQ(PixelAt(shot, p.x, p.y), kGreen) << p.x << "," << p.y;
+    }
+    EXPECT_EQ(PixelAt(shot, 655, 450), kBackground);
     window->Repaint(Paint);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -83,6 +84,23 @@ TEST(CxImageCreate, RefusesEmptyAndHugeImages)
     EXPECT_EQ(image.GetBits(0), nullptr);
     EXPECT_EQ(image.Create(100000, 100000, 24, 0), nullptr);
     EXPECT_STREQ(image.GetLastError(), "CXIMAGE_MAX_MEMORY exceeded");
+}
+
+TEST(CxImageCreate, RefusesSizesItsFieldsCannotHold)
+{
+    // Under the memory ceiling, but the stride (200,000,000 x 24 bits) or the
+    // block (6,000,000,000 bytes) does not fit the header's 32-bit fields: such
+    // an image must be refused, not made with a wrapped, too small block.
+    struct Case { int w, h; };
+    const Case cases[] = {{200000000, 8}, {100000, 20000}, {50000, 50000}, {INT_MAX, INT_MAX}};
+    for (const Case& c : cases) {
+        CxImage image;
+        EXPECT_EQ(image.Create(c.w, c.h, 24, 0), nullptr) << c.w << "x" << c.h;
+        EXPECT_STREQ(image.GetLastError(), "CXIMAGE_MAX_MEMORY exceeded");
+        EXPECT_FALSE(image.IsValid());
+        EXPECT_EQ(image.GetEffWidth(), 0u);
+        EXPECT_EQ(image.GetBits(0), nullptr);
+    }
 }
 
 TEST(CxImageCreate, ResolutionAndRows)

@@ -1,9 +1,11 @@
 #include "CxImage.h"
+#include "FailingAllocations.h"
 #include "PixelSearch.h"
 #include "TestBitmaps.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -199,6 +201,38 @@ TEST(FindImagePercentTest, Thresholds)
     }
 }
 
+TEST(FindImagePercentTest, NegativeAndAbsurdPercentages)
+{
+    // A position wins only with its mismatch count at or below the threshold;
+    // a negative percentage gives a threshold below zero, which no count meets.
+    EXPECT_EQ(MismatchThreshold(-5, 100), -5);
+    Picture tpl(6, 5, RGB(40, 50, 60));
+    tpl.at(2, 3) = RGB(200, 0, 0);
+    Picture img(20, 12, RGB(1, 2, 3));
+    img.Blit(tpl, 7, 4);
+    Bmp image(img.Make()), templ(tpl.Make());
+    POINT p{-7, -7};
+    ASSERT_TRUE(FindImagePercent(image.get(), templ.get(), p, 0));
+    EXPECT_EQ(p.x, 10);
+    EXPECT_EQ(p.y, 6);
+    p = POINT{-7, -7};
+    EXPECT_FALSE(FindImagePercent(image.get(), templ.get(), p, -5));  // threshold -1
+    EXPECT_FALSE(FindImagePercent(image.get(), templ.get(), p, INT_MIN));
+    EXPECT_EQ(p.x, -7);
+    // -1% of 30 pixels truncates toward zero to a threshold of 0: exact matches only.
+    EXPECT_EQ(MismatchThreshold(-1, 30), 0);
+    ASSERT_TRUE(FindImagePercent(image.get(), templ.get(), p, -1));
+    EXPECT_EQ(p.x, 10);
+
+    // Percentages whose share lies beyond the int range saturate instead of
+    // converting out of range; every position then qualifies, the first wins.
+    EXPECT_EQ(MismatchThreshold(INT_MAX, 529), INT_MAX);
+    EXPECT_EQ(MismatchThreshold(INT_MIN, 529), INT_MIN);
+    ASSERT_TRUE(FindImagePercent(image.get(), templ.get(), p, INT_MAX));
+    EXPECT_EQ(p.x, 3);
+    EXPECT_EQ(p.y, 2);
+}
+
 TEST(FindColourTest, Table)
 {
     const COLORREF ink = RGB(9, 8, 7);
@@ -223,6 +257,11 @@ TEST(FindColourTest, Table)
         {-3, -3, 6, 3, 0, 0, false, true, {5, 2}},   // negative starts clamp to 0
         {0, 0, 12, 12, 2, 0, false, false, {-1, -1}},
         {0, 0, 12, 12, 0, 3, false, false, {-1, -1}},
+        // ends at the int limits: the inclusive step must not wrap them around
+        {0, 0, INT_MAX, INT_MAX, 1, 1, true, true, {4, 11}},
+        {4, 0, INT_MAX, INT_MAX, 0, 1, true, true, {9, 8}},
+        {2, 3, INT_MIN, INT_MIN, 1, 1, false, false, {-1, -1}},
+        {2, 3, INT_MIN, 12, 0, 0, true, false, {-1, -1}},
     };
     for (const Case& c : cases) {
         POINT p{-9, -9};
@@ -302,6 +341,24 @@ TEST(PaletteImages, ExactColourRules)
     }
 }
 
+TEST(PaletteImages, PercentSearchAllowsNoWrongPixel)
+{
+    // On palette images the first wrong pixel abandons a position whatever the percentage.
+    const std::vector<COLORREF> pal = {RGB(0, 0, 0), RGB(100, 100, 100), RGB(9, 9, 9), RGB(50, 0, 0)};
+    auto tplIndex = [](int x, int y) { return (x + y) % 3 + 1; };
+    Bmp tpl(testbmp::MakeIndexed(4, 4, 8, pal, tplIndex));
+    // The template at (2, 1) with one wrong pixel, and intact at (9, 3).
+    Bmp img(testbmp::MakeIndexed(16, 8, 8, pal, [&](int x, int y) {
+        if (x >= 2 && x < 6 && y >= 1 && y < 5) return (x == 3 && y == 2) ? 0 : tplIndex(x - 2, y - 1);
+        if (x >= 9 && x < 13 && y >= 3 && y < 7) return tplIndex(x - 9, y - 3);
+        return 0;
+    }));
+    POINT at{};
+    ASSERT_TRUE(FindImagePercent(img.get(), tpl.get(), at, 50));
+    EXPECT_EQ(at.x, 11);
+    EXPECT_EQ(at.y, 5);
+}
+
 TEST(SearchDifferential, AgreesWithPlainSearch)
 {
     std::mt19937 rng(1234);
@@ -344,4 +401,84 @@ TEST(SearchDifferential, AgreesWithPlainSearch)
             }
         }
     }
+}
+
+// Templates of a few hundred pixels: the share-of-mismatches search counts its
+// most telling pixels first, then (when they leave the question open) all of
+// them; the plain count decides the same positions.
+TEST(SearchDifferential, LargeTemplatesAgreeWithPlainSearch)
+{
+    std::mt19937 rng(99);
+    for (int round = 0; round < 40; ++round) {
+        const int w = 12 + rng() % 20, h = 10 + rng() % 14;
+        const int W = w + 10 + rng() % 30, H = h + 5 + rng() % 20;
+        const COLORREF bg = RGB(236, 236, 240);
+        auto randomColour = [&] { return RGB(rng() % 4 * 60, rng() % 4 * 60, rng() % 4 * 60); };
+        Picture img(W, H, bg);
+        if (round % 3 == 1) for (auto& c : img.px) c = randomColour();
+        Picture tpl(w, h, bg);
+        for (auto& c : tpl.px) c = (rng() % 3) ? randomColour() : bg;
+        // Copies with a growing number of spoiled pixels, so that positions land
+        // on both sides of every threshold.
+        for (int k = 0; k < 3; ++k) {
+            Picture copy = tpl;
+            const int spoiled = static_cast<int>(rng() % (w * h / 3 + 1));
+            for (int i = 0; i < spoiled; ++i) copy.px[rng() % copy.px.size()] = randomColour();
+            img.Blit(copy, rng() % (W - w + 1), rng() % (H - h + 1));
+        }
+        Bmp image(img.Make()), templ(tpl.Make());
+        for (int tol : {0, 35}) {
+            Tolerance t(tol);
+            for (int percent : {0, 1, 5, 15, 30, 60, 100}) {
+                POINT want{}, got{};
+                const int allowed = MismatchThreshold(percent, w * h);
+                const bool expect = ReferenceFind(img, tpl, tol, allowed, want);
+                ASSERT_EQ(FindImagePercent(image.get(), templ.get(), got, percent), expect)
+                    << "round " << round << " tol " << tol << " percent " << percent;
+                if (expect) {
+                    EXPECT_EQ(got.x, want.x) << "round " << round << " percent " << percent;
+                    EXPECT_EQ(got.y, want.y) << "round " << round << " percent " << percent;
+                }
+            }
+        }
+    }
+}
+
+// The searches run inside timer ticks and window procedures: they must not
+// need the C++ heap, so no std::bad_alloc can leave them.
+TEST(PixelSearchHeap, SearchesGiveTheirAnswersWithoutTheHeap)
+{
+    Picture tpl(23, 23, RGB(10, 20, 30));
+    for (int i = 0; i < 23 * 23; ++i) tpl.px[i] = RGB(i % 200, (i * 7) % 250, 90);
+    Picture img(80, 60, RGB(236, 236, 240));
+    img.Blit(tpl, 40, 30);
+    img.at(41, 31) = RGB(0, 0, 0);  // one wrong pixel: only the percent search finds it
+    img.at(5, 5) = RGB(9, 8, 7);
+    Bmp image(img.Make()), templ(tpl.Make());
+
+    bool exact = true, percent = false, colour = false, hashed = false, filtered = false;
+    POINT at{}, dot{};
+    uint32_t count = 0, hash = 0;
+    HBITMAP copy = nullptr;
+    {
+        testalloc::FailAllocations failing;
+        exact = FindImage(image.get(), templ.get(), at);
+        percent = FindImagePercent(image.get(), templ.get(), at, 15);
+        colour = FindColour(image.get(), RGB(9, 8, 7), dot, 0, 0, 80, 60, 1, 0, false);
+        count = CountColour(image.get(), RGB(236, 236, 240), 0);
+        hashed = HashBitmapPixels(image.get(), hash);
+        filtered = FilterColour(image.get(), RGB(9, 8, 7), RGB(255, 255, 255), copy, 0);
+    }
+    Bmp filteredCopy(copy);
+    EXPECT_FALSE(exact);
+    ASSERT_TRUE(percent);
+    EXPECT_EQ(at.x, 51);
+    EXPECT_EQ(at.y, 41);
+    ASSERT_TRUE(colour);
+    EXPECT_EQ(dot.x, 5);
+    EXPECT_EQ(dot.y, 5);
+    EXPECT_EQ(count, 80u * 60u - 23u * 23u - 1u);
+    EXPECT_TRUE(hashed);
+    EXPECT_TRUE(filtered);
+    EXPECT_NE(filteredCopy.get(), nullptr);
 }
