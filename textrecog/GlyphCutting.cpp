@@ -49,9 +49,12 @@ int FindGlyphEndIn(const GlyphMask& picture, int width, int height, int from)
 
 namespace {
 
-bool RowHasInk(const GlyphMask& picture, int y, int x0, int x1, bool backgroundCountsAsInk)
+bool RowHasInk(const GlyphMask& picture, int y, int x0, int x1, const CutOptions& options)
 {
-    if (backgroundCountsAsInk) {
+    if (options.trimMatchesNothing) {
+        return false;
+    }
+    if (options.backgroundCountsAsInk) {
         return x1 > x0;
     }
     const uint8_t* row = picture.ink.data() + static_cast<size_t>(y) * picture.width;
@@ -94,11 +97,11 @@ std::vector<GlyphCut> CutGlyphs(const GlyphMask& picture, const CutOptions& opti
             // not searched.
             const int lastRow = height - 1;
             int top = 0;
-            while (top < lastRow && !RowHasInk(picture, top, start, end, options.backgroundCountsAsInk)) {
+            while (top < lastRow && !RowHasInk(picture, top, start, end, options)) {
                 ++top;
             }
             int bottom = lastRow - 1;
-            while (bottom >= 0 && !RowHasInk(picture, bottom, start, end, options.backgroundCountsAsInk)) {
+            while (bottom >= 0 && !RowHasInk(picture, bottom, start, end, options)) {
                 --bottom;
             }
             if (top < lastRow && bottom >= 0) {
@@ -106,7 +109,7 @@ std::vector<GlyphCut> CutGlyphs(const GlyphMask& picture, const CutOptions& opti
                 cut.bottom = bottom;
             } else {
                 cut.top = 0;
-                cut.bottom = -1; // ink only in the last row
+                cut.bottom = -1; // ink only in the last row, or no pixel matches
             }
         }
         cuts.push_back(cut);

@@ -34,10 +34,13 @@ struct CutOptions {
     // colour tolerance; when that tolerance also takes in the background colour,
     // every pixel counts as ink for the trim.
     bool backgroundCountsAsInk = false;
+    // A negative shared tolerance matches no pixel at all, the ink included: the
+    // trim then finds no rows.
+    bool trimMatchesNothing = false;
 };
 
 // Every glyph of the picture, left to right. A glyph that touches the left edge
 // is skipped (no ink-free column before it); one that reaches the right edge ends
 // the cutting and is dropped. With trim, a glyph whose ink lies only in the
-// picture's last row gets no rows.
+// picture's last row (or whose trim matches nothing) gets no rows.
 std::vector<GlyphCut> CutGlyphs(const GlyphMask& picture, const CutOptions& options);

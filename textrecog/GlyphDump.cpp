@@ -23,8 +23,10 @@ std::string RunListText(const GlyphRuns& glyph)
     std::string text = ",";
     for (int row = 0; row < glyph.Height(); ++row) {
         for (const int32_t run : glyph.Row(row)) {
-            text += std::to_string(run);
-            text += ',';
+            if (run > 0) {
+                text += std::to_string(run);
+                text += ',';
+            }
         }
         text += row + 1 < glyph.Height() ? "0," : "0,-1";
     }

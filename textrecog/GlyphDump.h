@@ -15,4 +15,6 @@ std::string LearningPrefix();
 // The glyph's run signature written out: a leading comma, then every value
 // followed by a comma, the last row's 0 followed by ",-1" instead, for example
 // ",2,1,2,0,5,0,-1". Replacing the -1 by a character code gives a template.
+// Only runs that ended are written: a row that begins with ink begins with the
+// length of its ink run.
 std::string RunListText(const GlyphRuns& glyph);

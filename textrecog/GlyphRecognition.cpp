@@ -58,7 +58,9 @@ std::vector<int32_t> RunSignature(const GlyphRuns& glyph)
     out.reserve(glyph.runs.size() + glyph.rowEnd.size() + 1);
     for (int row = 0; row < glyph.Height(); ++row) {
         for (const int32_t run : glyph.Row(row)) {
-            out.push_back(run);
+            if (run > 0) {
+                out.push_back(run);
+            }
         }
         out.push_back(0);
     }

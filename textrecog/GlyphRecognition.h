@@ -27,7 +27,9 @@ struct GlyphRuns {
 GlyphRuns BuildGlyphRuns(const GlyphMask& picture, int x0, int y0, int x1, int y1);
 GlyphRuns BuildGlyphRuns(const GlyphMask& glyph);
 
-// The run signature: per row its runs then 0, and -1 after the last row.
+// The run signature: per row its runs then 0, and -1 after the last row. Every
+// run in it is at least 1 long: a row that begins with ink begins with its ink
+// run (the 0-length background run is left out, as 0 would end the row).
 std::vector<int32_t> RunSignature(const GlyphRuns& glyph);
 
 // Score of the glyph against one template (its rows, each closed by 0, as in the

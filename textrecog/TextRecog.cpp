@@ -99,6 +99,7 @@ std::string TextRecog::ReadText(RECT area, COLORREF ink, COLORREF background, bo
     options.gap = gap;
     options.trim = trim;
     options.backgroundCountsAsInk = ColoursWithin(background, ink, g_colourTolerance);
+    options.trimMatchesNothing = g_colourTolerance < 0;
 
     GlyphSection section;
     const bool known = FindGlyphSection(m_fontId, section);

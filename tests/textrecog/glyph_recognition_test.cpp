@@ -71,15 +71,18 @@ const std::vector<std::string> kOne2002 = {
 TEST(RunSignature, RowsOfBackgroundAndInkRuns)
 {
     EXPECT_EQ(RunSignature(BuildGlyphRuns(MaskFromArt({"..#.."}))), (std::vector<int32_t>{2, 1, 2, 0, -1}));
+    // A row that begins with ink begins with its ink run: no run is 0 long, since a
+    // 0 ends a row.
     EXPECT_EQ(RunSignature(BuildGlyphRuns(MaskFromArt({".##.#.", "......", "#....."}))),
-              (std::vector<int32_t>{1, 2, 1, 1, 1, 0, 6, 0, 0, 1, 5, 0, -1}));
+              (std::vector<int32_t>{1, 2, 1, 1, 1, 0, 6, 0, 1, 5, 0, -1}));
+    EXPECT_EQ(RunSignature(BuildGlyphRuns(MaskFromArt({"###"}))), (std::vector<int32_t>{3, 0, -1}));
     const GlyphRuns runs = BuildGlyphRuns(MaskFromArt({".##.#.", "......"}));
     EXPECT_EQ(runs.inkPixels, 3);
     EXPECT_EQ(runs.Height(), 2);
     EXPECT_EQ(RunSignature(BuildGlyphRuns(GlyphMask())), (std::vector<int32_t>{-1}));
     // A part of a picture: columns 1..3, rows 1..2.
     const GlyphMask picture = MaskFromArt({"#####", "#.#.#", "##..#"});
-    EXPECT_EQ(RunSignature(BuildGlyphRuns(picture, 1, 1, 4, 3)), (std::vector<int32_t>{1, 1, 1, 0, 0, 1, 2, 0, -1}));
+    EXPECT_EQ(RunSignature(BuildGlyphRuns(picture, 1, 1, 4, 3)), (std::vector<int32_t>{1, 1, 1, 0, 1, 2, 0, -1}));
 }
 
 TEST(RunScoring, DividesBeforeMultiplying)

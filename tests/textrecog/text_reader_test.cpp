@@ -128,6 +128,19 @@ TEST(GlyphCutting, TrimsToTheInkedRowsAboveTheLastRow)
     ASSERT_EQ(cuts.size(), 2u);
     EXPECT_EQ(cuts[0].top, 0);
     EXPECT_EQ(cuts[0].bottom, 3);
+
+    // When it matches nothing (a negative tolerance), not even the ink: no rows.
+    CutOptions none;
+    none.trimMatchesNothing = true;
+    cuts = CutGlyphs(picture, none);
+    ASSERT_EQ(cuts.size(), 2u);
+    EXPECT_FALSE(cuts[0].HasRows());
+    EXPECT_FALSE(cuts[1].HasRows());
+    none.trim = false; // without trim the colour test is not asked
+    cuts = CutGlyphs(picture, none);
+    ASSERT_EQ(cuts.size(), 2u);
+    EXPECT_EQ(cuts[0].top, 0);
+    EXPECT_EQ(cuts[0].bottom, 4);
 }
 
 TEST(GlyphCutting, EveryGapEndsTheSearch)
@@ -226,6 +239,14 @@ TEST(ReadText, TrimAlignsTheGlyphAtItsTopRow)
     const std::string loose = Read(picture, RECT{0, 0, 30, 20});
     g_colourTolerance = 0;
     EXPECT_EQ(loose, ".");
+    // A negative shared tolerance matches no pixel, so the trim finds no rows: the
+    // glyph is cut but not recognised. The two-colour filter keeps its own `tol`.
+    g_colourTolerance = -1;
+    const std::string none = Read(picture, RECT{0, 0, 30, 20});
+    const std::string untrimmed = Read(picture, RECT{0, 3, 30, 20}, 1, false);
+    g_colourTolerance = 0;
+    EXPECT_EQ(none, ".");
+    EXPECT_EQ(untrimmed, "4");
 }
 
 TEST(ReadText, InkWithinTheTolerance)
@@ -424,4 +445,7 @@ TEST(LearningTexts, PrefixAndRunList)
     EXPECT_EQ(LearningPrefix(""), "unknown\\new_lett_");
     EXPECT_EQ(RunListText(BuildGlyphRuns(MaskFromArt({"..#..", "....."}))), ",2,1,2,0,5,0,-1");
     EXPECT_EQ(RunListText(BuildGlyphRuns(MaskFromArt({".#."}))), ",1,1,1,0,-1");
+    // A row that begins with ink: its first value is the ink run (a 0 would end the row).
+    EXPECT_EQ(RunListText(BuildGlyphRuns(MaskFromArt({"##..", "....", "...#"}))), ",2,2,0,4,0,3,1,0,-1");
+    EXPECT_EQ(RunListText(BuildGlyphRuns(MaskFromArt({"#"}))), ",1,0,-1");
 }
