@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "settings/Config.h"
 #include "settings/PathParts.h"
 
@@ -80,4 +83,62 @@ TEST(PathTest, JoinPathAddsMissingSeparators) {
     EXPECT_EQ(JoinPath({"D:", "\\Games/", "start", ".wav"}), "D:\\Games/start.wav");
     EXPECT_EQ(JoinPath({"", "", "start", ""}), "start");
     EXPECT_EQ(JoinPath({"D:", "", "", ""}), "D:");
+}
+
+namespace {
+
+// Replaces `from` by `to` until a pass replaces nothing.
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (;;) {
+        std::string out;
+        bool replaced = false;
+        for (size_t i = 0; i < text.size();) {
+            if (text.compare(i, from.size(), from) == 0) {
+                out += to;
+                i += from.size();
+                replaced = true;
+            } else {
+                out += text[i++];
+            }
+        }
+        text = out;
+        if (!replaced) return text;
+    }
+}
+
+// The place-under-folder rule done the classic way, with the runtime's own
+// path splitting and joining in fixed buffers: the reference for ordinary
+// (short) paths.
+std::string ClassicFullPath(std::string folder, const std::string& file) {
+    folder = ReplaceAll(folder, "/", "\\");
+    folder += '\\';
+    folder = ReplaceAll(folder, "\\\\", "\\");
+    char drive[_MAX_PATH], dir[_MAX_PATH], name[_MAX_PATH], ext[_MAX_PATH];
+    _splitpath(file.c_str(), drive, dir, name, ext);
+    if (drive[0]) return file;
+    char folderDrive[_MAX_PATH], folderDir[_MAX_PATH];
+    _splitpath(folder.c_str(), folderDrive, folderDir, nullptr, nullptr);
+    char full[2 * _MAX_PATH];
+    _makepath(full, folderDrive, (std::string(folderDir) + dir).c_str(), name, ext);
+    return full;
+}
+
+} // namespace
+
+TEST(PathTest, MakeFullPathMatchesTheRuntimeForOrdinaryPaths) {
+    const std::vector<std::string> folders = {
+        "D:\\Games", "D:/Games/", "d:\\\\Games\\\\Sub", "D:/\\/Games\\/",
+        "D:", "D:\\", "D:Games", "\\\\server\\share",
+        "", "/", "Games\\My.Folder", "C:\\Program Files (x86)\\App",
+    };
+    const std::vector<std::string> files = {
+        "Vandrelix.wav", "sounds\\start.wav", "sounds/start.wav", "\\start.wav",
+        "/start.wav", "E:\\Sounds\\a.wav", "e:a.wav", "E:",
+        "a.b.c", ".wav", "start.", "start",
+        "my.dir\\start", "a\\\\b.wav", "..\\up.wav", "",
+    };
+    for (const auto& folder : folders)
+        for (const auto& file : files)
+            EXPECT_EQ(MakeFullPath(folder, file), ClassicFullPath(folder, file))
+                << folder << " + " << file;
 }

@@ -158,6 +158,24 @@ TEST_F(SettingsTest, IntegersAndSoundFileReadTheirKeysAsStored) {
     EXPECT_EQ(SoundFile, "D:\\My Sounds\\go.wav");
 }
 
+TEST_F(SettingsTest, TextThatIsNoNumberReadsAsTheProfileFunctionsReadIt) {
+    // No digits read as 0, leading digits as their number; the load-time fixes
+    // then apply as to any other value.
+    const std::string path = folder.File("Vandrelix.ini");
+    WriteTextFile(path,
+                  "[SPEED]\r\nPlaySpeed:=fast\r\n"
+                  "[GENERAL]\r\nAlwaysHint:=no\r\nAlwaysOnTop:=1x\r\n"
+                  "[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=never\r\n"
+                  "[GAME]\r\npredict=3rd\r\n");
+    LoadFrom(path);
+    EXPECT_EQ(PlaySpeed, 2);
+    EXPECT_FALSE(AlwaysHint);
+    EXPECT_TRUE(AlwaysOnTop);
+    EXPECT_EQ(PlayTime, 0);
+    EXPECT_TRUE(AlwaysPlayAgain);
+    EXPECT_EQ(predict, 3);
+}
+
 TEST_F(SettingsTest, SavedDefaultsHoldExactlyTheKeysInOrder) {
     LoadFrom(folder.File("missing.ini"));
     const std::string path = folder.File("Vandrelix.ini");

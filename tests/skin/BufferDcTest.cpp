@@ -164,3 +164,22 @@ TEST(BufferDcNoWindowTest, NoWindowMeansNoBufferAndNoDrawing) {
     }
     EXPECT_EQ(vx::LiveGdiTotal(), total);
 }
+
+TEST(BufferDcNoWindowTest, EmptyClientAreaDrawsStraightToThePaintContext) {
+    TestWindow window(kLeft, kTop, 0, 0);
+    ASSERT_NE(window.Handle(), nullptr);
+    const long total = vx::LiveGdiTotal();
+    const long contexts = vx::LiveGdiCount(vx::GdiKind::MemoryDc);
+    const long bitmaps = vx::LiveGdiCount(vx::GdiKind::Bitmap);
+    {
+        CBufferDC dc(window.Handle());
+        ASSERT_NE(dc.PaintHandle(), nullptr);
+        EXPECT_FALSE(dc.IsBuffering()) << "no buffer of 0 x 0 pixels";
+        EXPECT_EQ(dc.Get(), dc.PaintHandle());
+        EXPECT_EQ(vx::LiveGdiCount(vx::GdiKind::MemoryDc), contexts);
+        EXPECT_EQ(vx::LiveGdiCount(vx::GdiKind::Bitmap), bitmaps);
+        Fill(dc, RECT{0, 0, 10, 10}, kRed);
+        dc.Flush();
+    }
+    EXPECT_EQ(vx::LiveGdiTotal(), total);
+}

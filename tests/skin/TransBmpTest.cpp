@@ -151,6 +151,29 @@ TEST(TransBmpTest, FullyOpaqueStretchFillsTheWholeRectangle) {
     EXPECT_TRUE(UnchangedOutside(canvas, 20, 30, 210, 160, kBlue));
 }
 
+TEST(TransBmpTest, CallersContextKeepsItsColoursAndStretchMode) {
+    // The colours and the stretch mode belong to the temporary contexts; the
+    // caller goes on drawing text and stretching with its own settings.
+    const CTransBmp bitmap = MakeTransBmp(8, 6, [](int x, int y) {
+        return x < 4 ? kWhite : Pattern(x, y);
+    });
+    Canvas canvas(40, 30, kBlue);
+    SetTextColor(canvas.Dc(), RGB(200, 10, 10));
+    SetBkColor(canvas.Dc(), RGB(10, 200, 10));
+    SetStretchBltMode(canvas.Dc(), COLORONCOLOR);
+
+    bitmap.DrawTransparent(canvas.Dc(), 1, 1);
+    bitmap.DrawTransparentStretched(canvas.Dc(), 20, 10, 16, 12);
+
+    EXPECT_EQ(GetTextColor(canvas.Dc()), RGB(200, 10, 10));
+    EXPECT_EQ(GetBkColor(canvas.Dc()), RGB(10, 200, 10));
+    EXPECT_EQ(GetStretchBltMode(canvas.Dc()), COLORONCOLOR);
+    EXPECT_EQ(canvas.Pixel(1, 1), kBlue);
+    EXPECT_EQ(canvas.Pixel(5, 1), Pattern(4, 0));
+    EXPECT_EQ(canvas.Pixel(21, 11), kBlue);
+    EXPECT_EQ(canvas.Pixel(35, 21), Pattern(7, 5));
+}
+
 TEST(TransBmpTest, NothingToDrawChangesNothing) {
     Canvas canvas(20, 20, kBlue);
     const CTransBmp empty;
