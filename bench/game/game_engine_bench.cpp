@@ -1,0 +1,160 @@
+// One look at the running stand-in game and one decision of the engine:
+// median cost of GameScreen::Scan in the found state (phase 7), split into the
+// capture, the anchor re-check, the detectors and the card reading, and the
+// cost of one decision from the worker's start to the published point.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/standin_game/StandinProcess.h"
+#include "game/Engine.h"
+#include "game/GameScreen.h"
+#include "game/StatusString.h"
+#include "screen/Capture.h"
+#include "settings/Settings.h"
+
+namespace {
+
+constexpr int kRounds = 200;
+
+double NowUs()
+{
+    static const LARGE_INTEGER freq = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return static_cast<double>(t.QuadPart) * 1e6 / static_cast<double>(freq.QuadPart);
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+double MedianUs(int rounds, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    times.reserve(static_cast<size_t>(rounds));
+    for (int i = 0; i < rounds; ++i) {
+        const double start = NowUs();
+        work();
+        times.push_back(NowUs() - start);
+    }
+    return Median(times);
+}
+
+void RunDetectors(GameScreen& screen)
+{
+    // The order of a scan.
+    screen.DetectRegion76();
+    screen.DetectRegion77();
+    screen.DetectRegion78();
+    screen.DetectRegion98();
+    screen.DetectPredictButton83();
+    screen.DetectPredictButton84();
+    screen.DetectPredictButton85();
+    screen.DetectPredictButton86();
+    screen.DetectPredictButton87();
+    screen.DetectEndOfGame97();
+    screen.DetectRegion79();
+    screen.DetectRegion96();
+    screen.DetectRegion80();
+    screen.DetectBingoButton89();
+    screen.DetectBingoButton90();
+    screen.DetectCardBingo94();
+    screen.DetectCardBingo95();
+    screen.DetectRegion81();
+    screen.DetectRegion91();
+    screen.DetectCardBingo93();
+    screen.DetectBingoButton88();
+    screen.DetectPlayAgain82();
+}
+
+void PrintFigure(const char* name, double us, double targetUs)
+{
+    if (targetUs > 0) {
+        std::printf("  %-40s %9.1f us   (target < %.0f us: %s)\n", name, us, targetUs,
+                    us < targetUs ? "met" : "NOT met");
+    } else {
+        std::printf("  %-40s %9.1f us\n", name, us);
+    }
+}
+
+} // namespace
+
+int main()
+{
+    InitBlankStatusString();
+    standin::StandinProcess game;
+    std::string error;
+    if (!game.Start({"--start-screen", "game", "--seed", "5", "--precalled", "25"}, error)) {
+        std::printf("game_engine_bench: %s\n", error.c_str());
+        return 1;
+    }
+    standin::SettleWindow(game.Window(), 800);
+
+    GameScreen screen;
+    std::string status;
+    for (int i = 0; i < 40 && !(screen.IsReady() && g_searchPhase == 7); ++i) {
+        status = screen.Scan();
+        Sleep(20);
+    }
+    status = screen.Scan();
+    if (!screen.IsReady() || g_searchPhase != 7 || !IsShown(status, 96) || !IsShown(status, 98)) {
+        std::printf("game_engine_bench: the running game was not found (phase %d, status %s)\n",
+                    g_searchPhase, status.size() > 75 ? status.substr(75).c_str() : "-");
+        return 1;
+    }
+
+    std::printf("game_engine_bench: stand-in running game, %d rounds each, medians\n", kRounds);
+    std::printf("GameScreen::Scan (phase 7, cards showing)\n");
+    const double scan = MedianUs(kRounds, [&] { screen.Scan(); });
+    const double capture = MedianUs(kRounds, [&] {
+        CaptureWindowScreenshot(screen.gameWindow, g_gameWindowShot);
+    });
+    const double locate = MedianUs(kRounds, [&] { screen.LocateGameArea(); });
+    const double detectors = MedianUs(kRounds, [&] { RunDetectors(screen); });
+    const double cards = MedianUs(kRounds, [&] {
+        screen.ReadCards();
+        screen.MarkCalledNumbers(g_cards);
+    });
+    PrintFigure("whole scan", scan, 10000);
+    PrintFigure("  capture of the game window", capture, 0);
+    PrintFigure("  locate (capture + anchor re-check)", locate, 0);
+    PrintFigure("  22 detectors", detectors, 0);
+    PrintFigure("  card reading (75 squares + board)", cards, 0);
+
+    // Decisions: each round changes one called flag, so a worker starts; the
+    // time runs from the call that starts it until the point is published.
+    screen.Scan();
+    Engine engine;
+    std::vector<cardnum> cardsRead = g_cards;
+    std::vector<double> decisions;
+    std::vector<double> choices;
+    for (int i = 0; i < kRounds; ++i) {
+        g_cards = cardsRead;
+        g_cards[static_cast<size_t>(i % kCardSquares)].called ^= 1;
+        const double start = NowUs();
+        engine.NextActions(status);
+        while (g_engineBusy.load(std::memory_order_acquire)) {
+        }
+        decisions.push_back(NowUs() - start);
+
+        const double chooseStart = NowUs();
+        volatile LONG sink = ChooseClickTarget().x;
+        (void)sink;
+        choices.push_back(NowUs() - chooseStart);
+    }
+    std::printf("Engine decision\n");
+    PrintFigure("worker start to published point", Median(decisions), 1000);
+    PrintFigure("  ChooseClickTarget alone", Median(choices), 0);
+    return 0;
+}

@@ -1,0 +1,131 @@
+// Figures of one GameScreen::LocateGameArea call against the stand-in game's
+// window: each sweep phase (1-6, a quarter or a strip of the window) and the
+// found phase 7 (a 51 x 51 box), as medians, with the share of the one screen
+// capture per call.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "StandinProcess.h"
+#include "game/GameAreaLocator.h"
+#include "game/GameScreen.h"
+#include "screen/Capture.h"
+
+namespace {
+
+constexpr int kRepeats = 21;
+
+double NowMs()
+{
+    static const LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+void Pump(DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    do {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageA(&msg);
+        }
+        Sleep(1);
+    } while (GetTickCount() - start < ms);
+}
+
+// One call in `phase`: the location state is set so that the call searches it.
+double TimedCall(GameScreen& screen, int phase, bool& found)
+{
+    if (phase == kFoundPhase) {
+        g_gameAreaFound = true;
+    } else {
+        g_gameAreaFound = false;
+        g_searchPhase = phase - 1;
+    }
+    const double start = NowMs();
+    found = screen.LocateGameArea();
+    return NowMs() - start;
+}
+
+} // namespace
+
+int main()
+{
+    standinproc::Standin game;
+    if (!game.Start("--class chrome --view 848x600 --start-screen game --pos 30,30")) {
+        std::printf("game_locate_bench: the stand-in game did not start (%s)\n",
+                    standinproc::StandinExePath().c_str());
+        return 1;
+    }
+    SetForegroundWindow(game.window());
+    Pump(600);
+
+    GameScreen screen;
+    bool found = false;
+    for (int i = 0; i < 12 && !found; ++i) {
+        found = screen.LocateGameArea();
+        Pump(50);
+    }
+    if (!found) {
+        std::printf("game_locate_bench: the anchor was not found in the stand-in's window\n");
+        return 1;
+    }
+    RECT rect{};
+    GetWindowRect(game.window(), &rect);
+    const int width = static_cast<int>(rect.right - rect.left);
+    const int height = static_cast<int>(rect.bottom - rect.top);
+    std::printf("game window %d x %d, anchor (%d, %d), %d repeats per figure\n", width, height,
+                screen.anchorX, screen.anchorY, kRepeats);
+
+    std::vector<double> captures;
+    for (int i = 0; i < kRepeats; ++i) {
+        const double start = NowMs();
+        CaptureWindowScreenshot(game.window(), g_gameWindowShot);
+        captures.push_back(NowMs() - start);
+    }
+    const double capture = Median(captures);
+    std::printf("capture of the window alone: median %.2f ms\n", capture);
+
+    const char* const names[] = {"",
+                                 "top-left quarter",
+                                 "top-right quarter",
+                                 "bottom-left quarter",
+                                 "bottom-right quarter",
+                                 "vertical middle strip",
+                                 "horizontal middle strip",
+                                 "51 x 51 box around the last hit"};
+    std::vector<double> sweep;
+    for (int phase = 1; phase <= kFoundPhase; ++phase) {
+        std::vector<double> times;
+        int hits = 0;
+        for (int i = 0; i < kRepeats; ++i) {
+            times.push_back(TimedCall(screen, phase, found));
+            hits += found ? 1 : 0;
+        }
+        const double median = Median(times);
+        if (phase < kFoundPhase) {
+            sweep.insert(sweep.end(), times.begin(), times.end());
+        }
+        std::printf("phase %d (%s): median %.2f ms, capture %.0f%%, anchor %s\n", phase,
+                    names[phase], median, median > 0 ? 100.0 * capture / median : 0.0,
+                    hits == kRepeats ? "found" : hits == 0 ? "not here" : "found at times");
+    }
+    const double sweepMedian = Median(sweep);
+    std::printf("phases 1-6 together: median %.2f ms, capture %.0f%% (target well under 50 ms)\n",
+                sweepMedian, sweepMedian > 0 ? 100.0 * capture / sweepMedian : 0.0);
+    return 0;
+}

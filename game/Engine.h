@@ -1,0 +1,37 @@
+// Decides what to click next: a dismiss button that shows, the chosen
+// prediction button, or the square / bingo button a short-lived worker thread
+// picks on the cards.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "game/AtomicPoint.h"
+#include "game/CardSquare.h"
+
+class Engine {
+public:
+    virtual ~Engine();
+    // Returns zero or one action code: 76..81, 83..87 or 99.
+    std::vector<int> NextActions(std::string status);
+};
+
+// Hand-over between the GUI thread and the worker. The worker writes the hover
+// flag and the point, then clears the busy flag with release order; the GUI
+// thread reads the busy flag with acquire order before it reads the point.
+extern std::atomic<bool> g_engineBusy;
+extern AtomicPoint g_clickPoint;
+extern std::atomic<bool> g_hoverAfterClick;
+extern std::string g_workerStatus;
+extern std::vector<cardnum> g_workerCards;
+extern std::string g_lastWorkerStatus;
+extern std::vector<cardnum> g_lastWorkerCards;
+
+POINT ChooseClickTarget();
+unsigned __stdcall TargetWorkerProc(void* engine);
+bool CardsDiffer(const std::vector<cardnum>& a, const std::vector<cardnum>& b);
+// Waits up to `ms` for a running worker to finish (used at shutdown).
+bool WaitForEngineIdle(DWORD ms);

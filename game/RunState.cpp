@@ -1,0 +1,4 @@
+#include "game/RunState.h"
+
+std::atomic<bool> g_autoPlay{false};
+std::atomic<bool> g_playHintMode{false};

@@ -1,0 +1,307 @@
+// GameScreen::LocateGameArea against the stand-in game in its own process:
+// the zoom reset and resize of a browser whose view starts at 800 x 550 and
+// 125 percent, and a cold locate of every screen the game shows.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "LocateTestSupport.h"
+#include "StandinProcess.h"
+#include "game/GameAreaLocator.h"
+#include "game/GameScreen.h"
+
+using namespace locatetest;
+using standinproc::Standin;
+
+namespace {
+
+constexpr int kContentAnchorX = 500; // the stand-in's anchor point in its page content
+constexpr int kContentAnchorY = 200;
+
+bool g_heldForTest = false;
+bool HeldForTest(bool secondary)
+{
+    return !secondary && g_heldForTest;
+}
+
+// Distinct page-view sizes, from the one the window started with through the
+// stand-in's resize events.
+std::vector<std::pair<long, long>> ViewSizes(const Standin& game)
+{
+    std::vector<std::pair<long, long>> sizes;
+    const std::vector<long> start = standinproc::ListField(game.windowLine(), "view");
+    if (start.size() == 4) {
+        sizes.emplace_back(start[2] - start[0], start[3] - start[1]);
+    }
+    for (const std::string& line : game.Events("resize")) {
+        const std::pair<long, long> size{standinproc::IntField(line, "view_width"),
+                                         standinproc::IntField(line, "view_height")};
+        if (sizes.empty() || sizes.back() != size) {
+            sizes.push_back(size);
+        }
+    }
+    return sizes;
+}
+
+std::vector<std::string> ZeroKeys(const Standin& game)
+{
+    std::vector<std::string> keys;
+    for (const std::string& line : game.Events("key")) {
+        if (standinproc::IntField(line, "vk") == '0') {
+            keys.push_back(line);
+        }
+    }
+    return keys;
+}
+
+class StandinLocateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetLocateState(screen);
+        g_heldForTest = false;
+        ASSERT_TRUE(standinproc::FileExists(standinproc::StandinExePath()))
+            << standinproc::StandinExePath();
+    }
+    void TearDown() override
+    {
+        g_locateMouseButtonDown = savedButton;
+        g_heldForTest = false;
+        ResetLocateState(screen);
+    }
+
+    void ExpectAnchorInContent(const Standin& game)
+    {
+        const POINT view = game.ViewOffset();
+        EXPECT_EQ(screen.anchorX, view.x + kContentAnchorX);
+        EXPECT_EQ(screen.anchorY, view.y + kContentAnchorY);
+    }
+
+    int CallsUntilFound(int limit, DWORD pauseMs = 50)
+    {
+        for (int i = 1; i <= limit; ++i) {
+            if (screen.LocateGameArea()) {
+                return i;
+            }
+            Settle(pauseMs);
+        }
+        return 0;
+    }
+
+    GameScreen screen;
+    MouseButtonQuery savedButton = g_locateMouseButtonDown;
+};
+
+class StandinBrowserTest : public StandinLocateTest,
+                           public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StandinBrowserTest, ZoomResetOnceThenResizeThenAnchor)
+{
+    Standin game;
+    ASSERT_TRUE(game.Start(std::string("--class ") + GetParam() +
+                           " --view 800x550 --zoom 125 --start-screen game --pos 30,30"));
+    SetForegroundWindow(game.window());
+    Settle(500);
+
+    DWORD firstSight = 0;
+    DWORD zoomCall = 0;
+    bool done = false;
+    for (int i = 0; i < 60 && !done; ++i) {
+        const DWORD before = GetTickCount();
+        const bool found = screen.LocateGameArea();
+        if (i == 0) {
+            ASSERT_EQ(screen.gameWindow, game.window());
+            ASSERT_TRUE(g_newGameWindow);
+            firstSight = before;
+        }
+        if (zoomCall == 0 && !g_newGameWindow) {
+            zoomCall = before;
+        }
+        Settle(200);
+        // Until the zoom reset, no Ctrl+0 reached the game.
+        if (zoomCall == 0) {
+            ASSERT_TRUE(ZeroKeys(game).empty()) << "call " << i;
+        }
+        const std::vector<std::pair<long, long>> sizes = ViewSizes(game);
+        done = found && zoomCall != 0 && !sizes.empty() &&
+               sizes.back() == std::make_pair(848L, 600L);
+    }
+    ASSERT_TRUE(done) << game.logPath();
+    EXPECT_GE(zoomCall - firstSight, 3000u);
+
+    // Exactly one Ctrl+0, and the zoom went back to 100 percent.
+    const std::vector<std::string> keys = ZeroKeys(game);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(standinproc::Field(keys[0], "ctrl"), "true");
+    const std::vector<std::string> zooms = game.Events("zoom");
+    ASSERT_EQ(zooms.size(), 1u);
+    EXPECT_EQ(standinproc::IntField(zooms[0], "from"), 125);
+    EXPECT_EQ(standinproc::IntField(zooms[0], "to"), 100);
+
+    // The view went 800 x 550 -> 853 x 600 -> 848 x 600.
+    EXPECT_EQ(ViewSizes(game), (std::vector<std::pair<long, long>>{
+                                   {800, 550}, {853, 600}, {848, 600}}))
+        << game.logPath();
+
+    ExpectAnchorInContent(game);
+    EXPECT_TRUE(g_anchorByBoardArt);
+    EXPECT_FALSE(g_altArt);
+    // Nothing further happens while the game stays found.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(screen.LocateGameArea());
+        Settle(100);
+    }
+    EXPECT_EQ(ZeroKeys(game).size(), 1u);
+    EXPECT_EQ(ViewSizes(game).size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Browsers, StandinBrowserTest, ::testing::Values("chrome", "edge"),
+                         [](const ::testing::TestParamInfo<const char*>& test) {
+                             return std::string(test.param);
+                         });
+
+TEST_F(StandinLocateTest, NoZoomResetWhileBehindOrWithTheButtonHeld)
+{
+    Standin game;
+    ASSERT_TRUE(game.Start("--class chrome --view 848x600 --zoom 125 --start-screen game "
+                           "--pos 30,30"));
+    // A small window of ours (no candidate) takes the front.
+    FakeWindow::Spec spec;
+    spec.className = "VxLocateSmallTool";
+    spec.title = "tool";
+    spec.outer = RECT{1000, 800, 1200, 950};
+    FakeWindow tool(spec);
+    tool.BringToFront(400);
+    ASSERT_NE(GetForegroundWindow(), game.window());
+
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 3600) {
+        screen.LocateGameArea();
+        EXPECT_EQ(screen.gameWindow, game.window());
+        Settle(200);
+    }
+    EXPECT_TRUE(g_newGameWindow);
+    EXPECT_TRUE(ZeroKeys(game).empty());
+
+    // In front, but with the primary button held: nothing at all.
+    SetForegroundWindow(game.window());
+    Settle(400);
+    ASSERT_EQ(GetForegroundWindow(), game.window());
+    g_locateMouseButtonDown = HeldForTest;
+    g_heldForTest = true;
+    const HBITMAP shot = g_gameWindowShot;
+    for (int i = 0; i < 4; ++i) {
+        screen.LocateGameArea();
+        Settle(150);
+    }
+    EXPECT_TRUE(g_newGameWindow);
+    EXPECT_EQ(g_gameWindowShot, shot);
+    EXPECT_TRUE(ZeroKeys(game).empty());
+
+    // Released: the reset goes out at once.
+    g_heldForTest = false;
+    screen.LocateGameArea();
+    Settle(400);
+    EXPECT_FALSE(g_newGameWindow);
+    EXPECT_EQ(ZeroKeys(game).size(), 1u);
+    EXPECT_EQ(game.Events("zoom").size(), 1u);
+}
+
+TEST_F(StandinLocateTest, MovingKeepsTheAnchorOnePixelRestartsTheSweep)
+{
+    Standin game;
+    ASSERT_TRUE(game.Start("--class chrome --view 848x600 --start-screen game --pos 30,30"));
+    SetForegroundWindow(game.window());
+    Settle(400);
+    ASSERT_NE(CallsUntilFound(6), 0);
+    ExpectAnchorInContent(game);
+    const int anchorX = screen.anchorX;
+    const int anchorY = screen.anchorY;
+
+    SetWindowPos(game.window(), nullptr, 160, 110, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Settle(500);
+    EXPECT_TRUE(screen.LocateGameArea());
+    EXPECT_EQ(g_searchPhase, 7);
+    EXPECT_EQ(screen.anchorX, anchorX);
+    EXPECT_EQ(screen.anchorY, anchorY);
+
+    RECT rect{};
+    GetWindowRect(game.window(), &rect);
+    SetWindowPos(game.window(), nullptr, 0, 0, rect.right - rect.left,
+                 rect.bottom - rect.top + 1, SWP_NOMOVE | SWP_NOZORDER);
+    Settle(500);
+    screen.LocateGameArea();
+    EXPECT_EQ(g_searchPhase, 1);
+    // The browser is brought back to 848 x 600 on the way; the anchor is found again.
+    ASSERT_NE(CallsUntilFound(24, 200), 0);
+    ExpectAnchorInContent(game);
+}
+
+struct ScreenCase {
+    const char* name;
+    const char* args;
+    POINT offset; // anchor - hit
+    bool altArt;
+    bool layout2;
+    bool boardArt;
+};
+
+class StandinScreenTest : public StandinLocateTest,
+                          public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(StandinScreenTest, ColdLocateFindsTheAnchor)
+{
+    const ScreenCase c = GetParam();
+    Standin game;
+    ASSERT_TRUE(game.Start(std::string("--class chrome --view 848x600 --pos 40,40 ") + c.args));
+    SetForegroundWindow(game.window());
+    Settle(500);
+    EXPECT_NE(CallsUntilFound(6), 0) << game.logPath();
+    ExpectAnchorInContent(game);
+    EXPECT_EQ(screen.anchorX - g_anchorHit.x, c.offset.x);
+    EXPECT_EQ(screen.anchorY - g_anchorHit.y, c.offset.y);
+    EXPECT_EQ(g_altArt, c.altArt);
+    EXPECT_EQ(g_resultsLayout2, c.layout2);
+    EXPECT_EQ(g_anchorByBoardArt, c.boardArt);
+    EXPECT_TRUE(screen.LocateGameArea());
+    EXPECT_EQ(g_searchPhase, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, StandinScreenTest,
+    ::testing::Values(
+        ScreenCase{"popup76", "--start-screen popup76", {0, 0}, false, false, false},
+        ScreenCase{"popup77", "--start-screen popup77", {0, 0}, false, false, false},
+        ScreenCase{"popup78", "--start-screen popup78", {0, 0}, false, false, false},
+        ScreenCase{"popup79", "--start-screen popup79 --variant 2", {0, 0}, false, false, false},
+        ScreenCase{"popup80", "--start-screen popup80", {0, 0}, false, false, false},
+        ScreenCase{"popup81", "--start-screen popup81", {0, 0}, false, false, false},
+        ScreenCase{"popup76_alt", "--start-screen popup76 --alt-art", {5, 145}, true, false,
+                   false},
+        ScreenCase{"predict", "--start-screen predict", {0, 0}, false, false, false},
+        ScreenCase{"predict_alt", "--start-screen predict --alt-art", {5, 145}, true, false,
+                   false},
+        ScreenCase{"game", "--start-screen game", {5, 145}, false, false, true},
+        ScreenCase{"game_alt", "--start-screen game --alt-art", {5, 145}, true, false, true},
+        ScreenCase{"end", "--start-screen end", {5, 145}, false, false, true},
+        ScreenCase{"end_alt", "--start-screen end --alt-art --variant 2", {5, 145}, true, false,
+                   true},
+        ScreenCase{"results_bar", "--start-screen results", {0, 0}, false, false, false},
+        ScreenCase{"results_bar_997", "--start-screen results --variant 2", {0, 0}, false, false,
+                   false},
+        ScreenCase{"results_bar_996", "--start-screen results --variant 3", {0, 0}, false, false,
+                   false},
+        ScreenCase{"results_corner", "--start-screen results --play-again small", {5, 145}, false,
+                   false, false},
+        ScreenCase{"results_corner_209", "--start-screen results --play-again none --variant 2",
+                   {5, 145}, false, false, false},
+        ScreenCase{"results_layout2", "--start-screen results --layout2", {0, 0}, false, true,
+                   false},
+        ScreenCase{"results_layout2_213", "--start-screen results --layout2 --variant 2", {0, 0},
+                   false, true, false}),
+    [](const ::testing::TestParamInfo<ScreenCase>& test) { return std::string(test.param.name); });
+
+} // namespace

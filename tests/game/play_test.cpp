@@ -1,0 +1,374 @@
+// Whole games from end to end: the driver plays the stand-in game and the
+// stand-in's tallies tell whether every called square was daubed, every
+// mis-daub undone, every bingo claimed, and no click went astray.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Engine.h"
+#include "game/GameScreen.h"
+#include "game/RunState.h"
+#include "game/StatusString.h"
+#include "settings/Settings.h"
+#include "tests/standin_game/StandinProcess.h"
+
+namespace {
+
+// The driver program, as a path the Windows side can open (Wine shows the
+// Unix root as drive Z:).
+std::string DriverPath()
+{
+    std::string path = VX_DRIVER_PATH;
+    if (!path.empty() && path[0] == '/') {
+        path.insert(0, "Z:");
+    }
+    for (char& c : path) {
+        if (c == '/') {
+            c = '\\';
+        }
+    }
+    return path;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::string text;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return text;
+    }
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0) {
+        text.append(buffer, n);
+    }
+    std::fclose(file);
+    return text;
+}
+
+struct DriverRun {
+    bool started = false;
+    bool ended = false;
+    DWORD exitCode = 0;
+    std::string output;
+};
+
+// Runs the driver program to its end (or kills it after `timeoutMs`), with
+// its output in a file.
+DriverRun RunDriver(const std::vector<std::string>& args, DWORD timeoutMs)
+{
+    DriverRun run;
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string outputPath =
+        std::string(temp) + "driver_" + std::to_string(GetCurrentProcessId()) + ".out";
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE output = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (output == INVALID_HANDLE_VALUE) {
+        run.output = "cannot write " + outputPath;
+        return run;
+    }
+    std::string command = "\"";
+    command += DriverPath();
+    command += '"';
+    for (const std::string& arg : args) {
+        command += ' ';
+        command += arg;
+    }
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = output;
+    startup.hStdError = output;
+    PROCESS_INFORMATION process{};
+    std::vector<char> line(command.begin(), command.end());
+    line.push_back('\0');
+    run.started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                 &startup, &process) != FALSE;
+    CloseHandle(output);
+    if (!run.started) {
+        run.output = "cannot start " + command;
+        return run;
+    }
+    if (WaitForSingleObject(process.hProcess, timeoutMs) == WAIT_OBJECT_0) {
+        run.ended = GetExitCodeProcess(process.hProcess, &run.exitCode) != FALSE;
+    } else {
+        TerminateProcess(process.hProcess, 3);
+        WaitForSingleObject(process.hProcess, 5000);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    run.output = ReadFile(outputPath);
+    DeleteFileA(outputPath.c_str());
+    return run;
+}
+
+int Count(const std::vector<standin::JsonValue>& events, const std::string& name)
+{
+    int n = 0;
+    for (const standin::JsonValue& e : events) {
+        if (e["event"].Str() == name) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+struct PlayCase {
+    const char* name;
+    std::vector<std::string> standinArgs;
+    int games;
+    int bingosAtLeast; // the seeds are chosen so that these games reach bingos
+};
+
+// Fast game timings, so that a game lasts some twenty-five seconds.
+const std::vector<std::string> kFast = {"--call-ms", "900",  "--calls-to-end", "18",
+                                        "--end-ms",  "4000", "--results-ms",   "1200",
+                                        "--sentinel"};
+
+std::vector<std::string> With(std::vector<std::string> extra)
+{
+    std::vector<std::string> args = kFast;
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+void PlayAndCheck(const PlayCase& c)
+{
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = c.standinArgs;
+    args.push_back("--games");
+    args.push_back(std::to_string(c.games));
+    standin::StandinProcess game;
+    std::string error;
+    ASSERT_TRUE(game.Start(args, error)) << error;
+    standin::SettleWindow(game.Window());
+
+    const DWORD timeoutMs = 60000 + 45000 * static_cast<DWORD>(c.games);
+    const DriverRun run =
+        RunDriver({"--games", std::to_string(c.games), "--speed", "1", "--timeout",
+                   std::to_string(timeoutMs / 1000)},
+                  timeoutMs + 10000);
+    ASSERT_TRUE(run.started) << run.output;
+    EXPECT_TRUE(run.ended) << run.output;
+    EXPECT_EQ(0u, run.exitCode) << run.output;
+
+    // The stand-in leaves its results screen and ends by itself.
+    DWORD standinExit = 0;
+    EXPECT_TRUE(game.WaitExit(15000, standinExit));
+    const std::vector<standin::JsonValue> events = game.Events();
+
+    int gameEnds = 0;
+    int bingos = 0;
+    for (const standin::JsonValue& e : events) {
+        if (e["event"].Str() != "game_end") {
+            continue;
+        }
+        ++gameEnds;
+        const standin::JsonValue& t = e["tallies"];
+        SCOPED_TRACE("round " + std::to_string(e["round"].Int()));
+        EXPECT_GT(t["numbers_called"].Int(), 0);
+        bingos += t["bingos_available"].Int();
+        EXPECT_EQ(0, t["called_missed"].Int()) << "called squares left undaubed";
+        EXPECT_EQ(0, t["misdaubs_left"].Int()) << "mis-daubs left";
+        EXPECT_EQ(0, t["bingos_missed"].Int()) << "bingos not claimed";
+        EXPECT_EQ(t["bingos_available"].Int(), t["bingos_claimed"].Int());
+        EXPECT_EQ(0, t["bad_claims"].Int());
+    }
+    EXPECT_EQ(c.games, gameEnds) << run.output;
+    EXPECT_GE(bingos, c.bingosAtLeast);
+    EXPECT_EQ(0, Count(events, "outside_click")) << "clicks outside the game window";
+    EXPECT_EQ(0, Count(events, "other_click")) << "clicks with another button";
+    EXPECT_EQ(0, Count(events, "frame_click")) << "clicks on the browser frame";
+    EXPECT_EQ(0, Count(events, "art_missing"));
+}
+
+// --- single decisions performed on the stand-in's screens ---
+
+class PerformOnStandinTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitBlankStatusString();
+        g_autoPlay = true;
+        g_engineBusy = false;
+        g_hoverAfterClick = false;
+        PlaySpeed = 1;
+    }
+    void TearDown() override
+    {
+        g_autoPlay = false;
+        PlaySpeed = 2;
+    }
+
+    // Starts a static screen of the stand-in and scans until the game area is
+    // found; the status string of the last scan.
+    std::string StartAndLocate(const std::vector<std::string>& args)
+    {
+        // A fresh process record for every start: one record is not reused.
+        standinHolder = std::make_unique<standin::StandinProcess>();
+        std::string error;
+        EXPECT_TRUE(game().Start(args, error)) << error;
+        standin::SettleWindow(game().Window());
+        // The first scans may still see the game area of a window closed before.
+        for (int i = 0; i < 40; ++i) {
+            screen.Scan();
+            if (i >= 2 && screen.IsReady() && g_searchPhase == 7) {
+                break;
+            }
+            Sleep(30);
+        }
+        if (!screen.IsGameForeground()) {
+            screen.ActivateGameWindow();
+            standin::SettleWindow(game().Window(), 200);
+        }
+        return screen.Scan();
+    }
+
+    // The click events the stand-in logged from index `from` on, waiting
+    // (up to 5 s) until `count` have come.
+    std::vector<standin::JsonValue> ClicksFrom(size_t from, size_t count)
+    {
+        const DWORD start = GetTickCount();
+        std::vector<standin::JsonValue> clicks;
+        for (;;) {
+            clicks.clear();
+            const std::vector<standin::JsonValue>& events = game().Events();
+            for (size_t i = from; i < events.size(); ++i) {
+                if (events[i]["event"].Str() == "click") {
+                    clicks.push_back(events[i]);
+                }
+            }
+            if (clicks.size() >= count || GetTickCount() - start >= 5000) {
+                return clicks;
+            }
+            Sleep(50);
+        }
+    }
+
+    std::unique_ptr<standin::StandinProcess> standinHolder;
+    standin::StandinProcess& game() { return *standinHolder; }
+    GameScreen screen;
+};
+
+TEST_F(PerformOnStandinTest, DismissButtonsHitTheGamesButton)
+{
+    for (int popup : {76, 79, 81}) {
+        SCOPED_TRACE(popup);
+        const std::string status =
+            StartAndLocate({"--start-screen", "popup" + std::to_string(popup)});
+        ASSERT_TRUE(screen.IsReady());
+        ASSERT_TRUE(IsShown(status, popup)) << status.substr(75);
+        const size_t from = game().Events().size();
+        EXPECT_TRUE(screen.PerformActions({popup}));
+        const std::vector<standin::JsonValue> clicks = ClicksFrom(from, 1);
+        EXPECT_EQ("dismiss", clicks[0]["target"].Str());
+        EXPECT_EQ(popup, clicks[0]["button"].Int());
+        game().Stop();
+    }
+}
+
+TEST_F(PerformOnStandinTest, PredictionButtonsInOrderAtThePlaySpeed)
+{
+    const std::string status = StartAndLocate({"--start-screen", "predict"});
+    ASSERT_TRUE(screen.IsReady());
+    const std::vector<int> decision = {87, 86, 85, 84, 83};
+    for (int code : decision) {
+        ASSERT_TRUE(IsShown(status, code)) << status.substr(75);
+    }
+    const size_t from = game().Events().size();
+    EXPECT_TRUE(screen.PerformActions(decision));
+    const std::vector<standin::JsonValue> clicks = ClicksFrom(from, decision.size());
+    ASSERT_EQ(decision.size(), clicks.size());
+    for (size_t i = 0; i < clicks.size(); ++i) {
+        EXPECT_EQ("predict", clicks[i]["target"].Str());
+        EXPECT_EQ(decision[i], clicks[i]["button"].Int());
+        if (i > 0) {
+            EXPECT_GE(clicks[i]["t"].integer - clicks[i - 1]["t"].integer, 301);
+        }
+    }
+}
+
+TEST_F(PerformOnStandinTest, ClickPointHitsTheSquareAndTheHoverBox)
+{
+    const std::string status =
+        StartAndLocate({"--start-screen", "game", "--precalled", "10", "--seed", "3"});
+    ASSERT_TRUE(IsShown(status, 96) && IsShown(status, 98)) << status.substr(75);
+    ASSERT_EQ(static_cast<size_t>(kCardSquares), g_cards.size());
+    for (int index : {0, 37, 74}) {
+        SCOPED_TRACE(index);
+        g_clickPoint.store(g_cards[index].x, g_cards[index].y);
+        g_hoverAfterClick = index == 74;
+        const size_t from = game().Events().size();
+        EXPECT_TRUE(screen.PerformActions({99}));
+        const std::vector<standin::JsonValue> clicks = ClicksFrom(from, 1);
+        ASSERT_EQ(1u, clicks.size());
+        EXPECT_EQ("square", clicks[0]["target"].Str());
+        EXPECT_EQ(index, clicks[0]["square"].Int());
+        if (g_hoverAfterClick) {
+            EXPECT_GE(game().WaitForEvent("hover", 3000, from), 0);
+        }
+    }
+    // Nothing is clicked once the game window has lost the foreground.
+    standin::StandinProcess other;
+    std::string error;
+    ASSERT_TRUE(other.Start({"--start-screen", "popup76", "--pos", "600,300"}, error)) << error;
+    standin::SettleWindow(other.Window());
+    ASSERT_FALSE(screen.IsGameForeground());
+    const size_t from = game().Events().size();
+    g_clickPoint.store(g_cards[5].x, g_cards[5].y);
+    EXPECT_TRUE(screen.PerformActions({99}));
+    Sleep(300);
+    EXPECT_TRUE(ClicksFrom(from, 0).empty());
+    EXPECT_EQ(0, Count(other.Events(), "click"));
+}
+
+// --- whole games ---
+
+TEST(PlayTest, NormalArtSeveralGames)
+{
+    PlayAndCheck({"normal art", With({"--seed", "29"}), 2, 1});
+}
+
+TEST(PlayTest, GreyCentres)
+{
+    PlayAndCheck({"grey centres", With({"--seed", "23", "--grey-centres"}), 1, 0});
+}
+
+TEST(PlayTest, AlternativeArt)
+{
+    PlayAndCheck({"alternative art", With({"--seed", "52", "--alt-art"}), 1, 1});
+}
+
+TEST(PlayTest, PreDaubedGreyAndMisDaubedSquares)
+{
+    PlayAndCheck({"pre-daubed, grey and mis-daubed squares",
+                  With({"--seed", "13", "--predaub", "4", "--grey", "6", "--misdaub", "2"}), 1, 0});
+}
+
+TEST(PlayTest, StartZoomAndWrongViewSize)
+{
+    PlayAndCheck({"start zoom and wrong view size",
+                  With({"--seed", "73", "--zoom", "150", "--view", "800x550", "--class", "chrome"}),
+                  1, 1});
+}
+
+TEST(PlayTest, DriverRejectsBrokenSwitches)
+{
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--games"}, {"--games", "x"}, {"--speed", "0"}, {"--bogus"}}) {
+        const DriverRun run = RunDriver(args, 20000);
+        ASSERT_TRUE(run.started) << run.output;
+        EXPECT_TRUE(run.ended);
+        EXPECT_EQ(2u, run.exitCode) << run.output;
+    }
+}
+
+} // namespace

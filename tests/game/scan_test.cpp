@@ -1,0 +1,406 @@
+// One scan of the game screen on painted pictures: the three kinds of answer,
+// the card reading while the cards show, the daubing marks over two games and
+// the region pictures.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "game/GameScreen.h"
+#include "game/ScreenLayout.h"
+#include "settings/Settings.h"
+#include "GamePicture.h"
+
+using synth::kAx;
+using synth::kAy;
+using synth::SquareLook;
+using synth::StatusWith;
+
+namespace {
+
+class Scan : public synth::GameFixture {
+protected:
+    void SetUp() override
+    {
+        synth::GameFixture::SetUp();
+        savedPredaub = predaub;
+        savedMissdaub = missdaub;
+        savedAllSquares = allsquares.load();
+        // Nothing located yet: the scan's own location finds the area.
+        screen->gameWindow = nullptr;
+        screen->anchorX = 0;
+        screen->anchorY = 0;
+        SetScanTestHooks({[this](GameScreen& s) {
+                              ++locateCalls;
+                              if (!found) {
+                                  s.anchorX = 0;
+                                  s.anchorY = 0;
+                                  return false;
+                              }
+                              s.gameWindow = window.hwnd();
+                              s.anchorX = kAx;
+                              s.anchorY = kAy;
+                              s.LayoutRegions();
+                              return true;
+                          },
+                          [this] { return buttonDown; }});
+        RECT regions[kStatusLength];
+        RECT hover{};
+        LayOutRegions(kAx, kAy, regions, hover);
+        for (int p = 0; p < kStatusLength; ++p) {
+            layout[p] = regions[p];
+        }
+    }
+    void TearDown() override
+    {
+        predaub = savedPredaub;
+        missdaub = savedMissdaub;
+        allsquares = savedAllSquares;
+        synth::GameFixture::TearDown();
+    }
+
+    // A running game: the board with `called` lit, the cards (0 = daubed;
+    // centres lit unless a number is given) and the two marks of the cards.
+    void PaintGame(const std::vector<int>& numbers, const std::set<int>& called,
+                   bool endSignal = false)
+    {
+        canvas = std::make_unique<synth::Canvas>();
+        synth::DrawBoard(*canvas);
+        for (int n : called) {
+            synth::DrawBoardCell(*canvas, n, kBoardLitColours[n % 3]);
+        }
+        for (int i = 0; i < kCardSquares; ++i) {
+            const int number = numbers[static_cast<size_t>(i)];
+            if (number != 0) {
+                synth::DrawSquare(*canvas, i, SquareLook::Dark, number, false);
+            } else {
+                synth::DrawSquare(*canvas, i,
+                                  IsCentreSquare(i) ? SquareLook::LitCentre : SquareLook::Daubed,
+                                  0, false);
+            }
+        }
+        canvas->DrawArtIn(185, layout[96]);
+        canvas->DrawArtIn(205, layout[98]);
+        if (endSignal) {
+            canvas->DrawArtIn(210, layout[97]);
+        }
+    }
+
+    // The results screen with the small play-again button.
+    void PaintResults()
+    {
+        canvas = std::make_unique<synth::Canvas>();
+        canvas->DrawArtIn(168, layout[82]);
+    }
+
+    std::set<int> Marked() const
+    {
+        std::set<int> marked;
+        for (size_t i = 0; i < g_cards.size(); ++i) {
+            if (g_cards[i].mark != 0) {
+                marked.insert(static_cast<int>(i));
+            }
+        }
+        return marked;
+    }
+
+    bool found = true;
+    bool buttonDown = false;
+    int locateCalls = 0;
+    RECT layout[kStatusLength]{};
+    bool savedPredaub = true;
+    bool savedMissdaub = true;
+    bool savedAllSquares = true;
+};
+
+// Numbers of a game's cards: square i holds base + i (1..75 wrapped), centres free.
+std::vector<int> CardNumbers(int base)
+{
+    std::vector<int> numbers;
+    for (int i = 0; i < kCardSquares; ++i) {
+        numbers.push_back(IsCentreSquare(i) ? 0 : 1 + (base + i) % 75);
+    }
+    return numbers;
+}
+
+const std::string kBlank(100, '.');
+
+TEST_F(Scan, GameAreaNotFoundGivesTheBlankStatusAndTouchesNothing)
+{
+    found = false;
+    canvas->DrawArtIn(169, layout[88]);
+    canvas->DrawArtIn(204, layout[76]);
+    EXPECT_EQ(screen->Scan(), kBlank);
+    EXPECT_EQ(locateCalls, 1);
+    EXPECT_TRUE(g_scanStatus.empty()) << "the scan's status is made only once the area is found";
+    EXPECT_EQ(g_bingoButtonPoint88.load().x, -1) << "no detector ran";
+    EXPECT_TRUE(g_regionBitmaps[76].IsNull());
+
+    found = true;
+    EXPECT_EQ(screen->Scan(), StatusWith({76, 88}));
+    found = false;
+    EXPECT_EQ(screen->Scan(), kBlank);
+    EXPECT_EQ(g_scanStatus, StatusWith({76, 88})) << "kept for the next scan";
+    g_blankStatusString.clear();
+    EXPECT_EQ(screen->Scan(), kBlank) << "whole even before the start-up made the blank string";
+}
+
+TEST_F(Scan, FirstScanWithTheButtonHeldGivesTheBlankStatus)
+{
+    canvas->DrawArtIn(204, layout[76]);
+    buttonDown = true;
+    EXPECT_EQ(screen->Scan(), kBlank);
+    EXPECT_TRUE(g_regionBitmaps[76].IsNull());
+}
+
+TEST_F(Scan, ButtonHeldGivesThePreviousAnswer)
+{
+    canvas->DrawArtIn(204, layout[76]);
+    const std::string first = screen->Scan();
+    EXPECT_EQ(first, StatusWith({76}));
+
+    canvas = std::make_unique<synth::Canvas>();
+    canvas->DrawArtIn(203, layout[77]);
+    buttonDown = true;
+    EXPECT_EQ(screen->Scan(), first);
+    buttonDown = false;
+    EXPECT_EQ(screen->Scan(), StatusWith({77}));
+    EXPECT_EQ(first, StatusWith({76})) << "an answer handed out never changes";
+}
+
+TEST_F(Scan, EveryDetectorPositionIsWrittenAndNoOther)
+{
+    g_blankStatusString.clear(); // even before the start-up has made it
+    g_scanStatus = std::string(100, 'X');
+    canvas->DrawArtIn(185, layout[96]);
+    canvas->DrawArtIn(179, layout[90]);
+    const std::string status = screen->Scan();
+    ASSERT_EQ(status.size(), 100u);
+    EXPECT_EQ(status, StatusWith({90, 96}).replace(0, 76, 76, 'X').replace(92, 1, 1, 'X').replace(
+                          99, 1, 1, 'X'))
+        << "positions without a detector are left alone";
+}
+
+TEST_F(Scan, AnswersHaveAHundredCharactersAndDotsWithoutDetectors)
+{
+    PaintGame(CardNumbers(0), {1, 2, 3});
+    canvas->DrawArtIn(169, layout[88]);
+    canvas->DrawArtIn(171, layout[93]);
+    const std::string status = screen->Scan();
+    EXPECT_EQ(status, StatusWith({88, 93, 96, 98}));
+    EXPECT_EQ(g_colourTolerance, 0);
+}
+
+TEST_F(Scan, CardsAreReadOnlyWhileBothCardMarksShow)
+{
+    PaintGame(CardNumbers(0), {});
+    canvas->Fill(layout[98], synth::kPage);
+    EXPECT_EQ(screen->Scan(), StatusWith({96}));
+    EXPECT_TRUE(g_cards.empty());
+    EXPECT_TRUE(g_cardsSnapshot.IsNull());
+    EXPECT_FALSE(g_regionBitmaps[96].IsNull()) << "region pictures are taken all the same";
+
+    PaintGame(CardNumbers(0), {});
+    canvas->Fill(layout[96], synth::kPage);
+    EXPECT_EQ(screen->Scan(), StatusWith({98}));
+    EXPECT_TRUE(g_cards.empty());
+    EXPECT_TRUE(g_cardsSnapshot.IsNull());
+
+    PaintGame(CardNumbers(0), {});
+    EXPECT_EQ(screen->Scan(), StatusWith({96, 98}));
+    ASSERT_EQ(g_cards.size(), 75u);
+    EXPECT_EQ(g_cards[0].number, 1);
+    EXPECT_EQ(g_cards[74].number, 75);
+    ASSERT_FALSE(g_cardsSnapshot.IsNull());
+    EXPECT_TRUE(synth::SameRect(g_cardsSnapshotRect, CardsSnapshotRect(kAx, kAy)));
+
+    // The cards go: the last reading stays.
+    canvas = std::make_unique<synth::Canvas>();
+    const HBITMAP snapshot = g_cardsSnapshot.Get();
+    EXPECT_EQ(screen->Scan(), kBlank);
+    EXPECT_EQ(g_cards.size(), 75u);
+    EXPECT_EQ(g_cards[0].number, 1);
+    EXPECT_EQ(g_cardsSnapshot.Get(), snapshot);
+}
+
+TEST_F(Scan, CalledNumbersComeFromTheBoard)
+{
+    PaintGame(CardNumbers(0), {1, 40, 75});
+    screen->Scan();
+    ASSERT_EQ(g_cards.size(), 75u);
+    for (size_t i = 0; i < g_cards.size(); ++i) {
+        const int n = g_cards[i].number;
+        const bool lit = IsCentreSquare(static_cast<int>(i)) || n == 1 || n == 40 || n == 75;
+        EXPECT_EQ(g_cards[i].called, lit ? 1 : 0) << i;
+    }
+}
+
+TEST_F(Scan, MarksForPreDaubedAndMisDaubedSquares)
+{
+    struct Case {
+        bool predaub;
+        bool missdaub;
+        std::set<int> marked;
+    };
+    const Case cases[] = {
+        {false, false, {}}, {true, false, {3}}, {false, true, {7}}, {true, true, {3, 7}}};
+    for (const Case& c : cases) {
+        synth::ResetGameValues();
+        predaub = c.predaub;
+        missdaub = c.missdaub;
+        // Square 3 daubed before it was ever read; square 7 reads 8 at first.
+        std::vector<int> numbers = CardNumbers(0);
+        numbers[3] = 0;
+        PaintGame(numbers, {20});
+        screen->Scan();
+        EXPECT_TRUE(Marked().empty()) << "first reading of the run";
+
+        // Square 7 daubed although 8 was not called; square 19 (20) daubed and called.
+        numbers[7] = 0;
+        numbers[19] = 0;
+        PaintGame(numbers, {20});
+        screen->Scan();
+        EXPECT_EQ(Marked(), c.marked) << c.predaub << c.missdaub;
+        EXPECT_EQ(g_cards[19].called, 1) << "matched by its remembered number";
+
+        // The marks hold while the end-of-game signal shows with the same cards.
+        PaintGame(numbers, {20}, true);
+        EXPECT_EQ(screen->Scan(), StatusWith({96, 97, 98}));
+        EXPECT_EQ(Marked(), c.marked) << "end of game, " << c.predaub << c.missdaub;
+    }
+}
+
+TEST_F(Scan, RememberedNumbersOfTheLastGameDoNotReachTheNextOne)
+{
+    struct Case {
+        bool predaub;
+        bool missdaub;
+        bool resultsScreen; // the end seen as the results screen, else as the end signal
+        bool oldNumberCalled; // the board lights square 7's number of the last game
+    };
+    const Case cases[] = {{true, false, true, true},
+                          {false, true, true, false},
+                          {true, true, true, false},
+                          {true, true, false, true}};
+    for (const Case& c : cases) {
+        synth::ResetGameValues();
+        predaub = c.predaub;
+        missdaub = c.missdaub;
+
+        // Game 1: square 7 holds 8 all game.
+        const std::vector<int> game1 = CardNumbers(0);
+        PaintGame(game1, {});
+        screen->Scan();
+        screen->Scan();
+        ASSERT_EQ(g_rememberedNumbers[7], 8);
+
+        if (c.resultsScreen) {
+            PaintResults();
+            EXPECT_EQ(screen->Scan(), StatusWith({82}));
+        } else {
+            PaintGame(game1, {}, true);
+            screen->Scan();
+        }
+
+        // Game 2: new cards; square 7 was daubed in advance (its number 38 was
+        // never seen).
+        std::vector<int> game2 = CardNumbers(30);
+        game2[7] = 0;
+        const std::set<int> called =
+            c.oldNumberCalled ? std::set<int>{8} : std::set<int>{};
+        PaintGame(game2, called);
+        screen->Scan();
+        EXPECT_TRUE(Marked().empty()) << "first reading of the new cards";
+        EXPECT_EQ(g_rememberedNumbers[7], 0);
+        EXPECT_EQ(g_cards[7].called, 0) << "game 1's number no longer stands for square 7";
+
+        screen->Scan();
+        if (c.predaub) {
+            EXPECT_EQ(Marked(), std::set<int>{7}) << "the pre-daub is verified";
+        } else {
+            EXPECT_TRUE(Marked().empty()) << "a correct pre-daub is not clicked off";
+        }
+    }
+}
+
+TEST_F(Scan, NoMarksWithBothSettingsOff)
+{
+    predaub = false;
+    missdaub = false;
+    std::vector<int> numbers = CardNumbers(0);
+    numbers[3] = 0;
+    for (int step = 0; step < 4; ++step) {
+        if (step == 2) {
+            numbers[9] = 0;
+        }
+        PaintGame(numbers, {});
+        screen->Scan();
+        EXPECT_TRUE(Marked().empty()) << step;
+    }
+}
+
+TEST_F(Scan, RegionPicturesAreTakenOnceWhenTheirPositionFirstShows)
+{
+    const POINT hit = canvas->DrawArtIn(204, layout[76]);
+    const COLORREF artPixel = canvas->Get(hit.x, hit.y);
+    EXPECT_TRUE(g_regionBitmaps[76].IsNull());
+    screen->Scan();
+    ASSERT_FALSE(g_regionBitmaps[76].IsNull());
+    const HBITMAP first = g_regionBitmaps[76].Get();
+    const SIZE size = g_regionBitmaps[76].GetSize();
+    EXPECT_EQ(size.cx, 115);
+    EXPECT_EQ(size.cy, 31);
+    EXPECT_EQ(synth::PixelOf(first, hit.x - layout[76].left, hit.y - layout[76].top), artPixel);
+    for (int p = 0; p < kStatusLength; ++p) {
+        if (p != 76) {
+            EXPECT_TRUE(g_regionBitmaps[p].IsNull()) << p;
+        }
+    }
+
+    // Shown again on another ground: the first picture stays.
+    canvas = std::make_unique<synth::Canvas>(0x0000FF);
+    canvas->DrawArtIn(204, layout[76]);
+    EXPECT_EQ(screen->Scan(), StatusWith({76}));
+    EXPECT_EQ(g_regionBitmaps[76].Get(), first);
+    EXPECT_EQ(synth::PixelOf(first, 0, 0), synth::kPage);
+}
+
+TEST_F(Scan, PlayAgainPictureIsTakenWhereItsDetectorLeftRegion82)
+{
+    // The play-again bar with both proofs, its edge hit at (ax + 30, ay + 20).
+    const int hx = kAx + 30;
+    const int hy = kAy + 20;
+    const SIZE edge = synth::Canvas::ArtSize(998);
+    canvas->DrawArt(998, hx - edge.cx / 2, hy - edge.cy / 2);
+    for (int row = 0; row < edge.cy; ++row) {
+        const int y = hy - edge.cy / 2 + row;
+        canvas->Fill(RECT{hx - edge.cx / 2 + edge.cx, y, hx + 160, y},
+                     canvas->Get(hx - edge.cx / 2 + edge.cx - 1, y));
+    }
+    canvas->Fill(RECT{hx + 40, hy - 3, hx + 120, hy + 3}, 0x212121);
+    canvas->Fill(RECT{hx + 20, hy + 15, hx + 30, hy + 22}, 0x0096FF);
+    EXPECT_EQ(screen->Scan(), StatusWith({82}));
+    ASSERT_FALSE(g_regionBitmaps[82].IsNull());
+    EXPECT_EQ(g_regionBitmaps[82].GetSize().cx, 123);
+    EXPECT_EQ(g_regionBitmaps[82].GetSize().cy, 28);
+}
+
+TEST_F(Scan, ACaptureWithoutPixelsLeavesTheHolderEmptyForTheNextShowing)
+{
+    canvas->DrawArtIn(204, layout[76]);
+    screen->gameWindow = window.hwnd();
+    screen->anchorX = kAx;
+    screen->anchorY = kAy;
+    screen->LayoutRegions();
+    const HBITMAP shot = g_gameWindowShot;
+    g_gameWindowShot = nullptr;
+    screen->CaptureMarkedRegions(StatusWith({76}));
+    EXPECT_TRUE(g_regionBitmaps[76].IsNull());
+    g_gameWindowShot = shot;
+    screen->CaptureMarkedRegions(StatusWith({76}));
+    EXPECT_FALSE(g_regionBitmaps[76].IsNull());
+    screen->CaptureMarkedRegions("X"); // a short string captures position 0 only
+    EXPECT_FALSE(g_regionBitmaps[0].IsNull());
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+#include "StandinProcess.h"
+
+#include <cstdio>
+
+namespace standin {
+
+namespace {
+
+std::string Quote(const std::string& arg) {
+    if (!arg.empty() && arg.find_first_of(" \t\"") == std::string::npos) return arg;
+    std::string out = "\"";
+    for (char c : arg) {
+        if (c == '"') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+void PumpFor(DWORD ms) {
+    ULONGLONG end = GetTickCount64() + ms;
+    do {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(10);
+    } while (GetTickCount64() < end);
+}
+
+} // namespace
+
+std::string StandinProcess::ExecutablePath() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string text = path;
+    size_t cut = text.find_last_of("\\/");
+    return (cut == std::string::npos ? std::string() : text.substr(0, cut + 1)) + "standin_game.exe";
+}
+
+StandinProcess::~StandinProcess() { Stop(); }
+
+bool StandinProcess::Start(const std::vector<std::string>& args, std::string& error, DWORD timeoutMs) {
+    static int counter = 0;
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    m_logPath = std::string(temp) + "standin_" + std::to_string(GetCurrentProcessId()) + "_" +
+                std::to_string(++counter) + ".log";
+    DeleteFileA(m_logPath.c_str());
+    std::string command = Quote(ExecutablePath());
+    for (const std::string& arg : args) command += " " + Quote(arg);
+    command += " --log " + Quote(m_logPath);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    std::vector<char> line(command.begin(), command.end());
+    line.push_back('\0');
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_process)) {
+        error = "cannot start " + command;
+        return false;
+    }
+    // Wait for the window, or for the game to give up early.
+    int index = -1;
+    ULONGLONG end = GetTickCount64() + timeoutMs;
+    while (index < 0 && GetTickCount64() < end) {
+        bool exited = WaitForSingleObject(m_process.hProcess, 0) == WAIT_OBJECT_0;
+        index = WaitForEvent("window", exited ? 0 : 200);
+        if (index < 0 && exited) {
+            DWORD code = 0;
+            GetExitCodeProcess(m_process.hProcess, &code);
+            JsonValue failure = Last("error");
+            error = "the game ended with exit code " + std::to_string(code) + " (" + failure["message"].Str() +
+                    ") before showing its window: " + command;
+            return false;
+        }
+    }
+    if (index < 0) {
+        error = "no window event from " + command;
+        return false;
+    }
+    m_windowEvent = m_events[static_cast<size_t>(index)];
+    m_window = reinterpret_cast<HWND>(static_cast<uintptr_t>(m_windowEvent["hwnd"].integer));
+    return true;
+}
+
+void StandinProcess::Stop() {
+    if (!m_process.hProcess) return;
+    if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT) {
+        if (m_window && IsWindow(m_window)) PostMessageA(m_window, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(m_process.hProcess, 5000) == WAIT_TIMEOUT) {
+            TerminateProcess(m_process.hProcess, 1);
+            WaitForSingleObject(m_process.hProcess, 5000);
+        }
+    }
+    CloseHandle(m_process.hThread);
+    CloseHandle(m_process.hProcess);
+    m_process = PROCESS_INFORMATION{};
+    m_window = nullptr;
+    DeleteFileA(m_logPath.c_str());
+}
+
+bool StandinProcess::WaitExit(DWORD timeoutMs, DWORD& exitCode) {
+    if (!m_process.hProcess || WaitForSingleObject(m_process.hProcess, timeoutMs) != WAIT_OBJECT_0) return false;
+    return GetExitCodeProcess(m_process.hProcess, &exitCode) != 0;
+}
+
+void StandinProcess::ReadNewLines() {
+    FILE* file = std::fopen(m_logPath.c_str(), "rb");
+    if (!file) return;
+    std::fseek(file, static_cast<long>(m_readOffset), SEEK_SET);
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0) {
+        m_readOffset += n;
+        m_partial.append(buffer, n);
+    }
+    std::fclose(file);
+    size_t start = 0;
+    size_t end;
+    while ((end = m_partial.find('\n', start)) != std::string::npos) {
+        JsonValue value;
+        if (ParseJson(m_partial.substr(start, end - start), value)) m_events.push_back(std::move(value));
+        start = end + 1;
+    }
+    m_partial.erase(0, start);
+}
+
+const std::vector<JsonValue>& StandinProcess::Events() {
+    ReadNewLines();
+    return m_events;
+}
+
+int StandinProcess::WaitFor(const std::function<bool(const JsonValue&)>& test, DWORD timeoutMs, size_t from) {
+    ULONGLONG end = GetTickCount64() + timeoutMs;
+    for (;;) {
+        ReadNewLines();
+        for (size_t i = from; i < m_events.size(); ++i) {
+            if (test(m_events[i])) return static_cast<int>(i);
+        }
+        if (GetTickCount64() >= end) return -1;
+        PumpFor(20);
+    }
+}
+
+int StandinProcess::WaitForEvent(const std::string& name, DWORD timeoutMs, size_t from) {
+    return WaitFor([&](const JsonValue& v) { return v["event"].Str() == name; }, timeoutMs, from);
+}
+
+JsonValue StandinProcess::Last(const std::string& name) {
+    ReadNewLines();
+    for (size_t i = m_events.size(); i > 0; --i) {
+        if (m_events[i - 1]["event"].Str() == name) return m_events[i - 1];
+    }
+    return JsonValue();
+}
+
+void SettleWindow(HWND window, DWORD ms) {
+    if (window && IsWindow(window)) {
+        SetForegroundWindow(window);
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+    PumpFor(ms);
+}
+
+} // namespace standin

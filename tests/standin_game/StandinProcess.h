@@ -1,0 +1,61 @@
+// Test side of the stand-in game: starts standin_game.exe (built beside the
+// test executable) with a fresh log file, reads its log as it grows, waits
+// for events and stops it again.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "JsonLite.h"
+
+namespace standin {
+
+class StandinProcess {
+public:
+    StandinProcess() = default;
+    ~StandinProcess();
+    StandinProcess(const StandinProcess&) = delete;
+    StandinProcess& operator=(const StandinProcess&) = delete;
+
+    // Starts the game with the switches (a --log of its own is added) and
+    // waits for its "window" event.
+    bool Start(const std::vector<std::string>& args, std::string& error, DWORD timeoutMs = 20000);
+    // Asks the window to close, then ends the process if it does not.
+    void Stop();
+    // Waits for the process to end by itself; its exit code.
+    bool WaitExit(DWORD timeoutMs, DWORD& exitCode);
+
+    // Every event logged so far, in order.
+    const std::vector<JsonValue>& Events();
+    // Waits until an event after `from` (an index into Events) satisfies the
+    // test; its index, or -1 on timeout.
+    int WaitFor(const std::function<bool(const JsonValue&)>& test, DWORD timeoutMs, size_t from = 0);
+    int WaitForEvent(const std::string& name, DWORD timeoutMs, size_t from = 0);
+    // The latest event of that name, or a null value.
+    JsonValue Last(const std::string& name);
+
+    HWND Window() const { return m_window; }
+    const JsonValue& WindowEvent() const { return m_windowEvent; }
+    const std::string& LogPath() const { return m_logPath; }
+
+    static std::string ExecutablePath();
+
+private:
+    void ReadNewLines();
+
+    PROCESS_INFORMATION m_process{};
+    std::string m_logPath;
+    size_t m_readOffset = 0;
+    std::string m_partial;
+    std::vector<JsonValue> m_events;
+    JsonValue m_windowEvent;
+    HWND m_window = nullptr;
+};
+
+// Brings the window to the front and waits until what it shows is on the screen.
+void SettleWindow(HWND window, DWORD ms = 400);
+
+} // namespace standin
