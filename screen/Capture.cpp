@@ -2,6 +2,7 @@
 
 #include "CaptureMath.h"
 #include "CxImage.h"
+#include "OwnedBitmap.h"
 #include "PixelSearch.h"
 
 #include <algorithm>
@@ -66,32 +67,6 @@ public:
 private:
     HDC m_dc;
     HGDIOBJ m_previous;
-};
-
-// A bitmap this code owns until it hands it out with release().
-class OwnedBitmap {
-public:
-    OwnedBitmap() = default;
-    explicit OwnedBitmap(HBITMAP bitmap) : m_bitmap(bitmap) {}
-    ~OwnedBitmap()
-    {
-        if (m_bitmap != nullptr) {
-            DeleteObject(m_bitmap);
-        }
-    }
-    OwnedBitmap(const OwnedBitmap&) = delete;
-    OwnedBitmap& operator=(const OwnedBitmap&) = delete;
-    HBITMAP get() const { return m_bitmap; }
-    HBITMAP& slot() { return m_bitmap; }
-    HBITMAP release()
-    {
-        const HBITMAP bitmap = m_bitmap;
-        m_bitmap = nullptr;
-        return bitmap;
-    }
-
-private:
-    HBITMAP m_bitmap = nullptr;
 };
 
 // Makes a black bitmap compatible with `dc` and, when `source` is given, copies

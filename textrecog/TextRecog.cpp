@@ -7,6 +7,7 @@
 
 #include "screen/Capture.h"
 #include "screen/Input.h"
+#include "screen/OwnedBitmap.h"
 #include "screen/PixelSearch.h"
 
 #include <algorithm>
@@ -16,25 +17,6 @@ int32_t g_glyphDumpCount = 0;
 std::vector<uint32_t> g_learnedGlyphCrcs;
 
 namespace {
-
-// Deletes a bitmap this code made, on every path.
-class OwnedBitmap {
-public:
-    explicit OwnedBitmap(HBITMAP bitmap = nullptr) : m_bitmap(bitmap) {}
-    ~OwnedBitmap()
-    {
-        if (m_bitmap != nullptr) {
-            DeleteObject(m_bitmap);
-        }
-    }
-    OwnedBitmap(const OwnedBitmap&) = delete;
-    OwnedBitmap& operator=(const OwnedBitmap&) = delete;
-    HBITMAP get() const { return m_bitmap; }
-    HBITMAP& slot() { return m_bitmap; }
-
-private:
-    HBITMAP m_bitmap;
-};
 
 // The column-search picture: ink where a pixel equals `ink` exactly, over the
 // size the area gives.

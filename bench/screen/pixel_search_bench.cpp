@@ -3,54 +3,21 @@
 // ratio to one plain pass over the picture's bytes.
 #include "CxImage.h"
 #include "PixelSearch.h"
+#include "bench/support/BenchTiming.h"
+#include "tests/support/Bitmap24.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <random>
 #include <vector>
 
+using vxbench::Median;
+using vxbench::NowUs;
+using vxtest::Make24;
+
 namespace {
-
-double Now()
-{
-    static LARGE_INTEGER freq = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) * 1e6 / static_cast<double>(freq.QuadPart);
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-HBITMAP Make24(int w, int h, const std::function<COLORREF(int, int)>& pixel)
-{
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const int stride = ((w * 24 + 31) / 32) * 4;
-    for (int y = 0; y < h; ++y) {
-        auto* row = static_cast<uint8_t*>(bits) + static_cast<size_t>(h - 1 - y) * stride;
-        for (int x = 0; x < w; ++x) {
-            const COLORREF c = pixel(x, y);
-            row[x * 3] = GetBValue(c);
-            row[x * 3 + 1] = GetGValue(c);
-            row[x * 3 + 2] = GetRValue(c);
-        }
-    }
-    GdiFlush();
-    return bmp;
-}
 
 // One plain pass over every byte of the picture, as the yardstick.
 double PlainPass(const CxImage& image, int reps)
@@ -59,12 +26,12 @@ double PlainPass(const CxImage& image, int reps)
     volatile uint32_t sink = 0;
     const size_t n = static_cast<size_t>(image.GetEffWidth()) * image.GetHeight();
     for (int r = 0; r < reps; ++r) {
-        const double t0 = Now();
+        const double t0 = NowUs();
         uint32_t sum = 0;
         const uint8_t* p = image.GetBits(0);
         for (size_t i = 0; i < n; ++i) sum += p[i];
         sink = sink + sum;
-        times.push_back(Now() - t0);
+        times.push_back(NowUs() - t0);
     }
     return Median(times);
 }
@@ -83,13 +50,13 @@ void Run(const Case& c, bool percent, int tolerance, double plain)
     POINT at{};
     int W = 0, H = 0, w = 0, h = 0;
     for (int r = 0; r < reps; ++r) {
-        const double t0 = Now();
+        const double t0 = NowUs();
         CxImage a, b;
         a.CreateFromHBITMAP(c.image);
         b.CreateFromHBITMAP(c.templ);
-        const double t1 = Now();
+        const double t1 = NowUs();
         found = percent ? FindImagePercentIn(a, b, at, 15, tolerance) : FindImageIn(a, b, at, tolerance);
-        const double t2 = Now();
+        const double t2 = NowUs();
         convert.push_back(t1 - t0);
         search.push_back(t2 - t1);
         W = a.GetWidth(); H = a.GetHeight(); w = b.GetWidth(); h = b.GetHeight();
@@ -114,15 +81,16 @@ int main()
 
     // (a) flat UI-like page with a few marks; the template starts like the background.
     auto mark = [](int x, int y) { return ((x / 3 + y / 3) % 2) ? RGB(200, 80, 20) : RGB(30, 30, 90); };
-    HBITMAP flat = Make24(848, 600, [&](int x, int y) {
+    // A template of marks whose top-left `corner` x `corner` pixels are like the page.
+    auto flatTemplate = [&](int x, int y, int corner) { return (x < corner && y < corner) ? bg : mark(x, y); };
+    // The page, with a `size` x `size` template planted at (left, top).
+    auto flatPage = [&](int x, int y, int left, int top, int size, int corner) {
         if ((x > 100 && x < 180 && y > 50 && y < 70) || (x > 400 && x < 430 && y > 300 && y < 340)) return mark(x, y);
-        if (x >= 820 && x < 831 && y >= 570 && y < 581) {
-            const int tx = x - 820, ty = y - 570;
-            return (tx < 3 && ty < 3) ? bg : mark(tx, ty);
-        }
+        if (x >= left && x < left + size && y >= top && y < top + size) return flatTemplate(x - left, y - top, corner);
         return bg;
-    });
-    HBITMAP flatT = Make24(11, 11, [&](int x, int y) { return (x < 3 && y < 3) ? bg : mark(x, y); });
+    };
+    HBITMAP flat = Make24(848, 600, [&](int x, int y) { return flatPage(x, y, 820, 570, 11, 3); });
+    HBITMAP flatT = Make24(11, 11, [&](int x, int y) { return flatTemplate(x, y, 3); });
 
     // (b) noise.
     std::vector<COLORREF> noise(848 * 600);
@@ -139,15 +107,8 @@ int main()
 
     // (d) the flat page with a 23 x 23 template (more pixels than the percent
     // search's first-pass pivots) planted near its end, its corner like the page.
-    HBITMAP flatBig = Make24(848, 600, [&](int x, int y) {
-        if ((x > 100 && x < 180 && y > 50 && y < 70) || (x > 400 && x < 430 && y > 300 && y < 340)) return mark(x, y);
-        if (x >= 800 && x < 823 && y >= 560 && y < 583) {
-            const int tx = x - 800, ty = y - 560;
-            return (tx < 4 && ty < 4) ? bg : mark(tx, ty);
-        }
-        return bg;
-    });
-    HBITMAP flatBigT = Make24(23, 23, [&](int x, int y) { return (x < 4 && y < 4) ? bg : mark(x, y); });
+    HBITMAP flatBig = Make24(848, 600, [&](int x, int y) { return flatPage(x, y, 800, 560, 23, 4); });
+    HBITMAP flatBigT = Make24(23, 23, [&](int x, int y) { return flatTemplate(x, y, 4); });
 
     CxImage flatImage;
     flatImage.CreateFromHBITMAP(flat);

@@ -1,7 +1,9 @@
 // Text reader figures: recognition of one glyph in each font (run lists only,
 // and from a glyph bitmap), and the read of a two-digit card square (a 24 x 17
 // box cropped from the game window's screenshot). Medians over many runs.
+#include "bench/support/BenchTiming.h"
 #include "screen/Capture.h"
+#include "tests/textrecog/TextRecogTestKit.h"
 #include "textrecog/BitmapMask.h"
 #include "textrecog/GlyphRecognition.h"
 #include "textrecog/GlyphRender.h"
@@ -9,64 +11,13 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-namespace {
-
-double Now()
-{
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) * 1e6 / static_cast<double>(freq.QuadPart);
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Median microseconds of `body`, timed in batches of `batch` calls.
-template <typename Body>
-double TimePerCall(int rounds, int batch, Body body)
-{
-    std::vector<double> times;
-    for (int r = 0; r < rounds; ++r) {
-        const double start = Now();
-        for (int i = 0; i < batch; ++i) body(i);
-        times.push_back((Now() - start) / batch);
-    }
-    return Median(times);
-}
-
-std::vector<GlyphTemplate> Templates(int font)
-{
-    std::vector<GlyphTemplate> out;
-    GlyphSection section;
-    if (!FindGlyphSection(font, section)) return out;
-    GlyphTemplateReader reader(section.templates);
-    GlyphTemplate t;
-    while (reader.Next(t)) out.push_back(t);
-    return out;
-}
-
-// A hidden window: the reader crops the screenshot of any live window.
-HWND GameWindow()
-{
-    static const HWND window = CreateWindowExA(0, "STATIC", "game", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                                               GetModuleHandleA(nullptr), nullptr);
-    return window;
-}
-
-} // namespace
+using trtest::FakeGameWindow;
+using trtest::FontTemplates;
+using vxbench::TimePerCall;
 
 int main()
 {
@@ -74,7 +25,7 @@ int main()
     std::printf("%-6s %10s %12s %14s\n", "font", "templates", "runs (us)", "bitmap (us)");
     volatile int sink = 0;
     for (int font = 2001; font <= 2006; ++font) {
-        const std::vector<GlyphTemplate> templates = Templates(font);
+        const std::vector<GlyphTemplate> templates = FontTemplates(font);
         std::vector<GlyphRuns> glyphs;
         std::vector<HBITMAP> bitmaps;
         for (const GlyphTemplate& t : templates) {
@@ -86,7 +37,7 @@ int main()
             sink = sink + MatchGlyph(glyphs[static_cast<size_t>(i % n)], font, false).score;
         });
         TextRecog reader;
-        reader.SetParams(GameWindow(), 0, 0, font);
+        reader.SetParams(FakeGameWindow(), 0, 0, font);
         const double bitmap = TimePerCall(41, 50, [&](int i) {
             sink = sink + reader.RecogniseGlyph(bitmaps[static_cast<size_t>(i % n)], 0x040404, 0xFFFFFF, 20, false);
         });
@@ -126,14 +77,14 @@ int main()
     TextRecog reader;
     int wrong = 0;
     const double square = TimePerCall(41, 75, [&](int i) {
-        reader.SetParams(GameWindow(), 0, 0, 2002);
+        reader.SetParams(FakeGameWindow(), 0, 0, 2002);
         const std::string text = reader.ReadText(boxes[static_cast<size_t>(i)], 0x040404, 0xFFFFFF, false, 20, 1, true);
         wrong += text != numbers[static_cast<size_t>(i)];
     });
     // A square without a dark number, read again with the grey reader (the card
     // reader's second try on such squares).
     const double empty = TimePerCall(41, 75, [&](int i) {
-        reader.SetParams(GameWindow(), 0, 0, 2004);
+        reader.SetParams(FakeGameWindow(), 0, 0, 2004);
         wrong += reader.ReadText(boxes[static_cast<size_t>(i)], 0x4E4F4F, 0xFFFFFF, false, 10, 1, true) != "";
     });
     std::printf("\nReadText of a two-digit square (24 x 17 box), median per read: %.2f us (target < 50 us)\n", square);

@@ -1,4 +1,5 @@
-// Bitmaps made in memory for the screen-layer tests.
+// Bitmaps made in memory for the screen-layer tests (24-bit ones come from
+// tests/support/Bitmap24.h), and reading them back.
 #pragma once
 
 #include <windows.h>
@@ -7,39 +8,10 @@
 #include <functional>
 #include <vector>
 
+#include "OwnedBitmap.h"
+#include "tests/support/Bitmap24.h"
+
 namespace testbmp {
-
-// A 24-bit bottom-up DIB section whose pixel (x, y) (y = 0 at the top) is pixel(x, y).
-inline HBITMAP Make24(int w, int h, const std::function<COLORREF(int, int)>& pixel)
-{
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bmp) return nullptr;
-    const int stride = ((w * 24 + 31) / 32) * 4;
-    auto* base = static_cast<uint8_t*>(bits);
-    for (int y = 0; y < h; ++y) {
-        uint8_t* row = base + static_cast<size_t>(h - 1 - y) * stride;
-        for (int x = 0; x < w; ++x) {
-            const COLORREF c = pixel(x, y);
-            row[x * 3 + 0] = GetBValue(c);
-            row[x * 3 + 1] = GetGValue(c);
-            row[x * 3 + 2] = GetRValue(c);
-        }
-    }
-    GdiFlush();
-    return bmp;
-}
-
-inline HBITMAP MakeFlat(int w, int h, COLORREF c)
-{
-    return Make24(w, h, [c](int, int) { return c; });
-}
 
 // A palette DIB section of `bpp` bits (1, 4 or 8) with the given palette
 // (colour references) and pixel indices index(x, y).
@@ -82,17 +54,7 @@ inline HBITMAP MakeIndexed(int w, int h, int bpp, const std::vector<COLORREF>& p
 }
 
 // Owns a bitmap handle for the length of a test.
-class Bmp {
-public:
-    explicit Bmp(HBITMAP h = nullptr) : m_h(h) {}
-    ~Bmp() { if (m_h) DeleteObject(m_h); }
-    Bmp(const Bmp&) = delete;
-    Bmp& operator=(const Bmp&) = delete;
-    HBITMAP get() const { return m_h; }
-    HBITMAP& slot() { return m_h; }
-private:
-    HBITMAP m_h;
-};
+using Bmp = OwnedBitmap;
 
 // Reads pixel (x, y) of any bitmap as a colour reference.
 inline COLORREF PixelAt(HBITMAP bmp, int x, int y)

@@ -2,8 +2,8 @@
 #include "CaptureMath.h"
 #include "PixelSearch.h"
 #include "TestBitmaps.h"
-#include "TestWindow.h"
 #include "capture_test_resources.h"
+#include "tests/support/DesktopWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 
 using testbmp::Bmp;
 using testbmp::PixelAt;
-using testwin::Settle;
-using testwin::TestWindow;
+using vxtest::DesktopWindow;
+using vxtest::PumpedWait;
 
 namespace {
 
@@ -68,8 +68,8 @@ protected:
     static void SetUpTestSuite()
     {
         s_templ = LoadResourceBitmap(IDB_CAPTURE_TEMPLATE);
-        s_window = std::make_unique<TestWindow>(kOuter, Paint);
-        s_window->ShowAndSettle();
+        s_window = std::make_unique<DesktopWindow>(kOuter, Paint);
+        s_window->ShowInFront();
     }
     static void TearDownTestSuite()
     {
@@ -85,7 +85,7 @@ protected:
         ASSERT_NE(window->hwnd(), nullptr);
         hwnd = window->hwnd();
         SetForegroundWindow(hwnd);
-        Settle(20);
+        PumpedWait(20);
     }
     void TearDown() override
     {
@@ -97,8 +97,8 @@ protected:
 
     static void Paint(HDC dc)
     {
-        testwin::FillArea(dc, RECT{0, 0, 800, 600}, kBackground);
-        testwin::FillArea(dc, RECT{10, 10, 50, 30}, kBlock);
+        vxtest::FillSolid(dc, RECT{0, 0, 800, 600}, kBackground);
+        vxtest::FillSolid(dc, RECT{10, 10, 50, 30}, kBlock);
         HDC memory = CreateCompatibleDC(dc);
         HGDIOBJ old = SelectObject(memory, s_templ);
         BitBlt(dc, 150, 100, kTemplateW, kTemplateH, memory, 0, 0, SRCCOPY);
@@ -112,8 +112,8 @@ protected:
 
     static constexpr RECT kOuter{100, 50, 900, 650};
     static inline HBITMAP s_templ = nullptr;
-    static inline std::unique_ptr<TestWindow> s_window;
-    TestWindow* window = nullptr;
+    static inline std::unique_ptr<DesktopWindow> s_window;
+    DesktopWindow* window = nullptr;
     HWND hwnd = nullptr;
 };
 
@@ -177,7 +177,7 @@ TEST(CaptureMath, ClipCopyArea)
 TEST(CropBitmapTest, CutsInclusiveRectanglesAndBlackensTheOutside)
 {
     auto source = [](int x, int y) { return RGB(x * 8, y * 12, 77); };
-    Bmp image(testbmp::Make24(30, 20, source));
+    Bmp image(vxtest::Make24(30, 20, source));
     ASSERT_NE(image.get(), nullptr);
 
     {
@@ -231,7 +231,7 @@ TEST(CropBitmapTest, NoSourceGivesABlackPictureOfTheRequestedSize)
 
     // Before the first screenshot, a crop of the game window is black too.
     ASSERT_EQ(g_gameWindowShot, nullptr);
-    TestWindow window(RECT{0, 0, 50, 50}, [](HDC) {});
+    DesktopWindow window(RECT{0, 0, 50, 50}, [](HDC) {});
     Bmp capture;
     EXPECT_FALSE(CaptureRect(window.hwnd(), RECT{0, 0, 9, 9}, capture.slot(), false));
     ExpectSize(capture.get(), 10, 10);
@@ -240,7 +240,7 @@ TEST(CropBitmapTest, NoSourceGivesABlackPictureOfTheRequestedSize)
 
 TEST(CropBitmapTest, RectangleWithoutPixelsGivesNothing)
 {
-    Bmp image(testbmp::MakeFlat(10, 10, kBlock));
+    Bmp image(vxtest::MakeFlat24(10, 10, kBlock));
     Bmp crop;
     EXPECT_FALSE(CropBitmap(image.get(), RECT{5, 5, 4, 8}, crop.slot()));
     EXPECT_EQ(crop.get(), nullptr);
@@ -250,7 +250,7 @@ TEST(CropBitmapTest, RectangleWithoutPixelsGivesNothing)
 
 TEST(DrawFrameTest, OutlineRunsThroughTheCornerPixels)
 {
-    Bmp canvas(testbmp::MakeFlat(12, 12, RGB(255, 255, 255)));
+    Bmp canvas(vxtest::MakeFlat24(12, 12, RGB(255, 255, 255)));
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, canvas.get());
     DrawFrame(dc, RECT{2, 3, 7, 8}, g_redPen);
@@ -305,7 +305,7 @@ TEST(SaveBitmapAsBmpTest, WritesA24BitFile)
     GetTempPathA(MAX_PATH, dir);
     const std::string path = std::string(dir) + "vx_capture_save.bmp";
     remove(path.c_str());
-    Bmp image(testbmp::Make24(5, 3, [](int x, int y) { return RGB(x * 40, y * 80, 9); }));
+    Bmp image(vxtest::Make24(5, 3, [](int x, int y) { return RGB(x * 40, y * 80, 9); }));
     ASSERT_TRUE(SaveBitmapAsBmp(image.get(), path.c_str()));
 
     std::vector<unsigned char> data;
@@ -483,7 +483,7 @@ TEST_F(CaptureWindow, FramesAreDrawnOnTheWindow)
                                             RECT{600, 400, 700, 500}, true, true));
     EXPECT_FALSE(FindResourceBitmapInWindow(hwnd, IDB_CAPTURE_TEMPLATE, out,
                                             RECT{400, 400, 500, 500}, false, false));
-    Settle(400);
+    PumpedWait(400);
     ASSERT_TRUE(CaptureWindowScreenshot(hwnd, g_gameWindowShot));
     const HBITMAP shot = g_gameWindowShot;
     // The searched areas in green, corners included.
@@ -519,7 +519,7 @@ TEST_F(CaptureWindow, AreaFrameIsDrawnWhenThereIsNothingToSearch)
     EXPECT_FALSE(FindResourceBitmapInWindowPercent(hwnd, IDB_CAPTURE_MISSING, out,
                                                    RECT{300, 300, 360, 380}, true, true, 15));
     EXPECT_EQ(out.x, -7);
-    Settle(400);
+    PumpedWait(400);
     ASSERT_TRUE(CaptureWindowScreenshot(hwnd, g_gameWindowShot));
     const HBITMAP shot = g_gameWindowShot;
     for (POINT p : {POINT{620, 420}, POINT{690, 480}, POINT{650, 420}, POINT{500, 100},
@@ -535,7 +535,7 @@ TEST_F(CaptureWindow, MovedWindowIsCutFromTheLastScreenshot)
 {
     ASSERT_TRUE(CaptureWindowScreenshot(hwnd, g_gameWindowShot));
     MoveWindow(hwnd, 300, 200, 800, 600, TRUE);
-    window->Repaint([](HDC dc) { testwin::FillArea(dc, RECT{0, 0, 800, 600}, RGB(5, 5, 5)); });
+    window->Repaint([](HDC dc) { vxtest::FillSolid(dc, RECT{0, 0, 800, 600}, RGB(5, 5, 5)); });
 
     EXPECT_EQ(CountColourInWindowRect(hwnd, kBlock, RECT{10, 10, 49, 29}, 0), 800);
     ASSERT_TRUE(CaptureWindowScreenshot(hwnd, g_gameWindowShot));
@@ -549,8 +549,8 @@ TEST_F(CaptureWindow, MovedWindowIsCutFromTheLastScreenshot)
 TEST_F(CaptureWindow, ClosedWindowGivesFailuresNotCrashes)
 {
     // A window of its own, painted like the shared one, closed after the screenshot.
-    auto closing = std::make_unique<TestWindow>(kOuter, Paint);
-    closing->ShowAndSettle();
+    auto closing = std::make_unique<DesktopWindow>(kOuter, Paint);
+    closing->ShowInFront();
     const HWND gone = closing->hwnd();
     ASSERT_TRUE(CaptureWindowScreenshot(gone, g_gameWindowShot));
     ASSERT_EQ(CountColourInWindowRect(gone, kBlock, RECT{0, 0, 799, 599}, 0), 800);
@@ -578,7 +578,7 @@ TEST_F(CaptureWindow, ClosedWindowGivesFailuresNotCrashes)
     EXPECT_EQ(g_gameWindowShot, nullptr);
 
     // A live window without a screenshot: black crops, failures.
-    TestWindow other(RECT{0, 0, 60, 60}, [](HDC) {});
+    DesktopWindow other(RECT{0, 0, 60, 60}, [](HDC) {});
     Bmp black;
     EXPECT_FALSE(CaptureRect(other.hwnd(), RECT{0, 0, 9, 9}, black.slot(), false));
     EXPECT_TRUE(Uniform(black.get(), kBlack));

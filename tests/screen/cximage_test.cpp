@@ -158,7 +158,7 @@ TEST(CxImagePixels, NearestPaletteIndexPrefersTheLowerEntry)
 TEST(CxImageConvert, BitmapRowsComeOutBottomFirst)
 {
     // Top row red, bottom row blue.
-    Bmp bmp(testbmp::Make24(3, 2, [](int, int y) { return y == 0 ? RGB(255, 0, 0) : RGB(0, 0, 255); }));
+    Bmp bmp(vxtest::Make24(3, 2, [](int, int y) { return y == 0 ? RGB(255, 0, 0) : RGB(0, 0, 255); }));
     CxImage image;
     ASSERT_TRUE(image.CreateFromHBITMAP(bmp.get()));
     EXPECT_EQ(image.GetWidth(), 3);

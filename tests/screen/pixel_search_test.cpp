@@ -27,7 +27,7 @@ struct Picture {
     Picture(int width, int height, COLORREF fill) : w(width), h(height), px(width * height, fill) {}
     COLORREF& at(int x, int y) { return px[y * w + x]; }
     COLORREF at(int x, int y) const { return px[y * w + x]; }
-    HBITMAP Make() const { return testbmp::Make24(w, h, [this](int x, int y) { return at(x, y); }); }
+    HBITMAP Make() const { return vxtest::Make24(w, h, [this](int x, int y) { return at(x, y); }); }
     void Blit(const Picture& t, int x0, int y0)
     {
         for (int y = 0; y < t.h; ++y)
@@ -82,17 +82,17 @@ TEST(PixelHash, CrcFigures)
 TEST(PixelHash, BitmapsHashTheirPixelBytesOnly)
 {
     uint32_t hash = 0;
-    Bmp black(testbmp::MakeFlat(1, 1, RGB(0, 0, 0)));
+    Bmp black(vxtest::MakeFlat24(1, 1, RGB(0, 0, 0)));
     ASSERT_TRUE(HashBitmapPixels(black.get(), hash));
     EXPECT_EQ(hash, 0x6C9A2460u);
 
     // Two pixels: six bytes, although each stored row is eight bytes long.
-    Bmp two(testbmp::Make24(2, 1, [](int x, int) { return x ? RGB(3, 2, 1) : RGB(6, 5, 4); }));
+    Bmp two(vxtest::Make24(2, 1, [](int x, int) { return x ? RGB(3, 2, 1) : RGB(6, 5, 4); }));
     ASSERT_TRUE(HashBitmapPixels(two.get(), hash));
     EXPECT_EQ(hash, Crc({4, 5, 6, 1, 2, 3}));
 
     // Rows from the top: swapping top and bottom changes the hash.
-    Bmp a(testbmp::Make24(1, 2, [](int, int y) { return y ? RGB(0, 0, 0) : RGB(9, 9, 9); }));
+    Bmp a(vxtest::Make24(1, 2, [](int, int y) { return y ? RGB(0, 0, 0) : RGB(9, 9, 9); }));
     ASSERT_TRUE(HashBitmapPixels(a.get(), hash));
     EXPECT_EQ(hash, Crc({9, 9, 9, 0, 0, 0}));
 
@@ -144,8 +144,8 @@ TEST(FindImageTest, PositionsAndCentres)
 
 TEST(FindImageTest, NothingToFind)
 {
-    Bmp image(testbmp::MakeFlat(20, 20, RGB(5, 5, 5)));
-    Bmp big(testbmp::MakeFlat(21, 5, RGB(5, 5, 5)));
+    Bmp image(vxtest::MakeFlat24(20, 20, RGB(5, 5, 5)));
+    Bmp big(vxtest::MakeFlat24(21, 5, RGB(5, 5, 5)));
     POINT p{-7, -7};
     EXPECT_FALSE(FindImage(image.get(), big.get(), p));
     // A template without pixels (null handle, missing resource) finds nothing.
@@ -156,7 +156,7 @@ TEST(FindImageTest, NothingToFind)
     EXPECT_EQ(p.y, -7);
     {
         Tolerance t(-1);  // a negative tolerance matches nothing
-        Bmp one(testbmp::MakeFlat(2, 2, RGB(5, 5, 5)));
+        Bmp one(vxtest::MakeFlat24(2, 2, RGB(5, 5, 5)));
         EXPECT_FALSE(FindImage(image.get(), one.get(), p));
     }
 }
@@ -171,9 +171,9 @@ TEST(FindImageTest, ToleranceIsPerChannel)
         {RGB(101, 100, 100), 0, false},
         {RGB(100, 100, 100), 0, true},
     };
-    Bmp templ(testbmp::MakeFlat(1, 1, RGB(100, 100, 100)));
+    Bmp templ(vxtest::MakeFlat24(1, 1, RGB(100, 100, 100)));
     for (const Case& c : cases) {
-        Bmp image(testbmp::MakeFlat(3, 3, c.pixel));
+        Bmp image(vxtest::MakeFlat24(3, 3, c.pixel));
         Tolerance t(c.tol);
         POINT p{};
         EXPECT_EQ(FindImage(image.get(), templ.get(), p), c.match)
@@ -236,7 +236,7 @@ TEST(FindImagePercentTest, NegativeAndAbsurdPercentages)
 TEST(FindColourTest, Table)
 {
     const COLORREF ink = RGB(9, 8, 7);
-    Bmp bmp(testbmp::Make24(12, 12, [&](int x, int y) {
+    Bmp bmp(vxtest::Make24(12, 12, [&](int x, int y) {
         const bool hit = (x == 5 && y == 9) || (x == 5 && y == 2) || (x == 7 && y == 0) ||
                          (x == 3 && y == 8) || (x == 9 && y == 8) || (x == 4 && y == 11);
         return hit ? ink : RGB(255, 255, 255);
@@ -283,7 +283,7 @@ TEST(FindColourTest, Table)
 
 TEST(CountColourTest, ExactToleranceAndTopByte)
 {
-    Bmp bmp(testbmp::Make24(10, 5, [](int x, int) { return x < 3 ? RGB(50, 60, 70) : RGB(52, 60, 70); }));
+    Bmp bmp(vxtest::Make24(10, 5, [](int x, int) { return x < 3 ? RGB(50, 60, 70) : RGB(52, 60, 70); }));
     EXPECT_EQ(CountColour(bmp.get(), RGB(50, 60, 70), 0), 15u);
     EXPECT_EQ(CountColour(bmp.get(), RGB(50, 60, 70) | 0xFF000000, 0), 15u);
     EXPECT_EQ(CountColour(bmp.get(), RGB(50, 60, 70), 2), 50u);
@@ -293,7 +293,7 @@ TEST(CountColourTest, ExactToleranceAndTopByte)
 
 TEST(FilterColourTest, TwoColourCopy)
 {
-    HBITMAP src = testbmp::Make24(6, 2, [](int x, int y) { return (x == 1 && y == 1) ? RGB(12, 12, 12) : RGB(200, 0, 0); });
+    HBITMAP src = vxtest::Make24(6, 2, [](int x, int y) { return (x == 1 && y == 1) ? RGB(12, 12, 12) : RGB(200, 0, 0); });
     HBITMAP out = nullptr;
     ASSERT_TRUE(FilterColour(src, RGB(10, 10, 10), RGB(255, 255, 255), out, 3));
     ASSERT_NE(out, nullptr);

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "../framework/TestWindow.h"
 #include "Canvas.h"
 #include "framework/GdiCounters.h"
 #include "framework/GdiObject.h"
 #include "skin/BufferDC.h"
 #include "skin/TransBmp.h"
+#include "tests/support/DesktopWindow.h"
+#include "tests/support/Dib32.h"
+
+using vxtest::CapturePixels;
+using vxtest::CountPixels;
+using vxtest::DesktopWindow;
+using vxtest::PumpedWait;
 
 namespace {
 
@@ -16,6 +22,8 @@ constexpr int kHeight = 180;
 constexpr COLORREF kGreen = RGB(0, 160, 0);
 constexpr COLORREF kRed = RGB(220, 0, 0);
 constexpr COLORREF kYellow = RGB(240, 240, 0);
+// Above the others and out of the taskbar.
+const vxtest::WindowOptions kToolWindow{.exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW};
 
 void Fill(HDC dc, const RECT& rect, COLORREF colour) {
     vx::Brush brush = vx::MakeSolidBrush(colour);
@@ -42,16 +50,16 @@ bool InWindow(int index) {
 class BufferDcTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(window.Handle(), nullptr);
+        ASSERT_NE(window.hwnd(), nullptr);
         window.onPaint = [](HWND hwnd) {
             vx::PaintDc dc(hwnd);
             Fill(dc, RECT{0, 0, kWidth, kHeight}, kGreen);
         };
-        window.Show();
-        TestWindow::Pump(200);
+        window.ShowWithoutActivating();
+        PumpedWait(200);
     }
 
-    TestWindow window{kLeft, kTop, kWidth, kHeight};
+    DesktopWindow window{RECT{kLeft, kTop, kLeft + kWidth, kTop + kHeight}, {}, kToolWindow};
 };
 
 } // namespace
@@ -75,11 +83,11 @@ TEST_F(BufferDcTest, WindowShowsNothingUntilTheBufferIsFlushed) {
         client = dc.ClientRect();
         Fill(dc, RECT{0, 0, kWidth, kHeight}, kRed);
         marker.DrawTransparentDC(&dc, 100, 100);
-        TestWindow::Pump(0);
+        PumpedWait(0);
         duringPaint = WindowPixels(hwnd);
     };
-    window.Repaint();
-    const auto afterPaint = WindowPixels(window.Handle());
+    window.PaintNow();
+    const auto afterPaint = WindowPixels(window.hwnd());
 
     EXPECT_TRUE(buffering);
     EXPECT_EQ(client.right - client.left, kWidth);
@@ -92,7 +100,7 @@ TEST_F(BufferDcTest, WindowShowsNothingUntilTheBufferIsFlushed) {
     EXPECT_EQ(afterPaint[100 * kWidth + 115], kYellow);
 
     // The screen shows the same, and nothing around the window changed.
-    TestWindow::Pump(300);
+    PumpedWait(300);
     const auto screenAfter = ScreenAround();
     int redOnScreen = 0;
     int ringChanged = 0;
@@ -117,8 +125,8 @@ TEST_F(BufferDcTest, FlushCopiesTheBufferEarly) {
         Fill(dc, RECT{0, 0, 50, 40}, kYellow);
         afterMore = WindowPixels(hwnd);
     };
-    window.Repaint();
-    const auto afterPaint = WindowPixels(window.Handle());
+    window.PaintNow();
+    const auto afterPaint = WindowPixels(window.hwnd());
 
     EXPECT_EQ(CountPixels(afterFlush, kRed), kWidth * kHeight);
     EXPECT_EQ(CountPixels(afterMore, kRed), kWidth * kHeight);
@@ -143,14 +151,14 @@ TEST_F(BufferDcTest, EveryPaintReleasesItsContextsAndBitmap) {
         paintsDuring = vx::LiveGdiCount(vx::GdiKind::PaintDc);
         ++paints;
     };
-    for (int i = 0; i < 2000; ++i) window.Repaint();
+    for (int i = 0; i < 2000; ++i) window.PaintNow();
 
     EXPECT_EQ(paints, 2000);
     EXPECT_EQ(bitmapsDuring, bitmaps + 1);
     EXPECT_EQ(contextsDuring, contexts + 1);
     EXPECT_EQ(paintsDuring, paintContexts + 1);
     EXPECT_EQ(vx::LiveGdiTotal(), total);
-    EXPECT_EQ(CountPixels(WindowPixels(window.Handle()), kRed), kWidth * kHeight);
+    EXPECT_EQ(CountPixels(WindowPixels(window.hwnd()), kRed), kWidth * kHeight);
 }
 
 TEST(BufferDcNoWindowTest, NoWindowMeansNoBufferAndNoDrawing) {
@@ -166,13 +174,13 @@ TEST(BufferDcNoWindowTest, NoWindowMeansNoBufferAndNoDrawing) {
 }
 
 TEST(BufferDcNoWindowTest, EmptyClientAreaDrawsStraightToThePaintContext) {
-    TestWindow window(kLeft, kTop, 0, 0);
-    ASSERT_NE(window.Handle(), nullptr);
+    DesktopWindow window(RECT{kLeft, kTop, kLeft, kTop}, {}, kToolWindow);
+    ASSERT_NE(window.hwnd(), nullptr);
     const long total = vx::LiveGdiTotal();
     const long contexts = vx::LiveGdiCount(vx::GdiKind::MemoryDc);
     const long bitmaps = vx::LiveGdiCount(vx::GdiKind::Bitmap);
     {
-        CBufferDC dc(window.Handle());
+        CBufferDC dc(window.hwnd());
         ASSERT_NE(dc.PaintHandle(), nullptr);
         EXPECT_FALSE(dc.IsBuffering()) << "no buffer of 0 x 0 pixels";
         EXPECT_EQ(dc.Get(), dc.PaintHandle());

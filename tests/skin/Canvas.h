@@ -10,28 +10,11 @@
 #include "framework/Bitmap.h"
 #include "framework/DeviceContext.h"
 #include "framework/SelectGuard.h"
-
-inline uint32_t ToDibPixel(COLORREF c) {
-    return (static_cast<uint32_t>(GetRValue(c)) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-}
-
-inline COLORREF FromDibPixel(uint32_t p) {
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
+#include "tests/support/Dib32.h"
 
 // A top-down 32-bit DIB section; `bits` receives its pixels.
 inline vx::Bitmap MakeDib(int width, int height, uint32_t** bits) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* raw = nullptr;
-    vx::Bitmap dib(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &raw, nullptr, 0));
-    *bits = static_cast<uint32_t*>(raw);
-    return dib;
+    return vx::Bitmap(vxtest::MakeDib32(width, height, bits));
 }
 
 // A bitmap whose pixel (x, y) is colour(x, y).
@@ -40,7 +23,7 @@ inline vx::Bitmap MakePicture(int width, int height,
     uint32_t* bits = nullptr;
     vx::Bitmap dib = MakeDib(width, height, &bits);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) bits[y * width + x] = ToDibPixel(colour(x, y));
+        for (int x = 0; x < width; ++x) bits[y * width + x] = vxtest::ToDibPixel(colour(x, y));
     return dib;
 }
 
@@ -60,15 +43,15 @@ public:
 
     void Fill(COLORREF colour) {
         GdiFlush();
-        for (int i = 0; i < m_width * m_height; ++i) m_bits[i] = ToDibPixel(colour);
+        for (int i = 0; i < m_width * m_height; ++i) m_bits[i] = vxtest::ToDibPixel(colour);
     }
     COLORREF Pixel(int x, int y) const {
         GdiFlush();
-        return FromDibPixel(m_bits[y * m_width + x]);
+        return vxtest::FromDibPixel(m_bits[y * m_width + x]);
     }
     void SetPixelTo(int x, int y, COLORREF colour) {
         GdiFlush();
-        m_bits[y * m_width + x] = ToDibPixel(colour);
+        m_bits[y * m_width + x] = vxtest::ToDibPixel(colour);
     }
     bool SameAs(const Canvas& other) const {
         if (other.m_width != m_width || other.m_height != m_height) return false;

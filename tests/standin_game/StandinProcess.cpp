@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "tests/support/PumpedWait.h"
+
 namespace standin {
 
 namespace {
@@ -14,18 +16,6 @@ std::string Quote(const std::string& arg) {
         out += c;
     }
     return out + "\"";
-}
-
-void PumpFor(DWORD ms) {
-    ULONGLONG end = GetTickCount64() + ms;
-    do {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(10);
-    } while (GetTickCount64() < end);
 }
 
 } // namespace
@@ -48,7 +38,7 @@ bool StandinProcess::Start(const std::vector<std::string>& args, std::string& er
                 std::to_string(++counter) + ".log";
     DeleteFileA(m_logPath.c_str());
     std::string command = Quote(ExecutablePath());
-    for (const std::string& arg : args) command += " " + Quote(arg);
+    for (const std::string& arg : args) command.append(" ").append(Quote(arg));
     command += " --log " + Quote(m_logPath);
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
@@ -137,7 +127,7 @@ int StandinProcess::WaitFor(const std::function<bool(const JsonValue&)>& test, D
             if (test(m_events[i])) return static_cast<int>(i);
         }
         if (GetTickCount64() >= end) return -1;
-        PumpFor(20);
+        vxtest::PumpedWait(20);
     }
 }
 
@@ -158,7 +148,7 @@ void SettleWindow(HWND window, DWORD ms) {
         SetForegroundWindow(window);
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
-    PumpFor(ms);
+    vxtest::PumpedWait(ms);
 }
 
 } // namespace standin

@@ -9,6 +9,7 @@
 #include "DigitText.h"
 #include "StandinColours.h"
 #include "framework/GdiObject.h"
+#include "tests/support/Dib32.h"
 
 namespace standin {
 
@@ -96,15 +97,8 @@ bool StandinApp::Create(HINSTANCE instance, std::string& error) {
     }
 
     // The content picture the view shows, 32 bits per pixel, top row first.
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = kContentWidth;
-    info.bmiHeader.biHeight = -kContentHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    m_content = vx::Bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    uint32_t* bits = nullptr;
+    m_content = vx::Bitmap(vxtest::MakeDib32(kContentWidth, kContentHeight, &bits));
     m_contentDc = vx::MemoryDc(nullptr);
     if (!m_content || m_contentDc.IsNull()) {
         error = "cannot make the content bitmap";

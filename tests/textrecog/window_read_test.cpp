@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/Capture.h"
+#include "tests/support/DesktopWindow.h"
 #include "textrecog/GlyphRender.h"
 #include "textrecog/TextRecog.h"
 
@@ -34,37 +35,13 @@ const std::vector<Shown> kShown = {
     {2003, "3054", 4, 0xFFFFFF, 0x000000, 25, {140, 70, 207, 95}},
 };
 
-void Settle(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    } while (GetTickCount() - start < ms);
-}
-
 void FillBox(HDC dc, RECT inclusive, COLORREF colour)
 {
-    HBRUSH brush = CreateSolidBrush(colour);
-    RECT r{inclusive.left, inclusive.top, inclusive.right + 1, inclusive.bottom + 1};
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
+    vxtest::FillSolid(dc, RECT{inclusive.left, inclusive.top, inclusive.right + 1, inclusive.bottom + 1}, colour);
 }
 
-LRESULT CALLBACK NumbersProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+void PaintNumbers(HDC dc)
 {
-    if (message == WM_ERASEBKGND) {
-        return 1;
-    }
-    if (message != WM_PAINT) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
     FillBox(dc, RECT{0, 0, 299, 119}, 0xFFFFFF);
     for (const Shown& s : kShown) {
         FillBox(dc, s.box, s.background);
@@ -73,27 +50,16 @@ LRESULT CALLBACK NumbersProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         const int h = s.box.bottom - s.box.top + 1;
         PaintGlyphMask(dc, s.box.left + (w - mask.width) / 2, s.box.top + (h - 1 - mask.height) / 2, mask, s.ink);
     }
-    EndPaint(window, &ps);
-    return 0;
 }
 
 } // namespace
 
 TEST(WindowRead, NumbersPaintedInAWindowReadBackFromItsScreenshot)
 {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = &NumbersProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "VxTextRecogNumbers";
-    RegisterClassA(&wc);
-    HWND window = CreateWindowExA(WS_EX_TOPMOST, wc.lpszClassName, "numbers", WS_POPUP, 60, 80, 300, 120,
-                                  nullptr, nullptr, wc.hInstance, nullptr);
+    vxtest::DesktopWindow shown(RECT{60, 80, 360, 200}, &PaintNumbers);
+    const HWND window = shown.hwnd();
     ASSERT_NE(window, nullptr);
-    ShowWindow(window, SW_SHOW);
-    SetForegroundWindow(window);
-    InvalidateRect(window, nullptr, TRUE);
-    UpdateWindow(window);
-    Settle(500);
+    shown.ShowInFront(500);
 
     ASSERT_TRUE(CaptureWindowScreenshot(window, g_gameWindowShot));
     TextRecog reader;
@@ -114,7 +80,7 @@ TEST(WindowRead, NumbersPaintedInAWindowReadBackFromItsScreenshot)
             << "desktop, font " << s.font;
     }
     // Once the window has gone, its old screenshot is not read any more.
-    DestroyWindow(window);
+    shown.Destroy();
     reader.SetParams(window, 0, 0, 2002);
     EXPECT_EQ(reader.ReadText(kShown[0].box, kShown[0].ink, kShown[0].background, false, 20, 1, true), "");
     DeleteObject(g_gameWindowShot);
