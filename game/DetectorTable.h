@@ -40,7 +40,7 @@ struct DetectorSpec {
 
 // The 21 table-driven detectors (76-81, 83-91, 93-98), by position.
 std::span<const DetectorSpec> DetectorSpecs();
-// The spec of a position, or null (82 and positions without a detector).
+// The detector entry of a position, or null (82 and positions without a detector).
 const DetectorSpec* FindDetectorSpec(int position);
 
 // The order in which one scan runs the 22 detectors.
