@@ -2,8 +2,9 @@
 #include "game/CardLogic.h"
 #include "game/GameScreen.h"
 #include "game/NumberReaders.h"
+#include "game/ScanPicture.h"
 #include "game/ScreenLayout.h"
-#include "screen/Capture.h"
+#include "game/ShotTextReader.h"
 #include "settings/Settings.h"
 
 std::vector<cardnum> g_cards;
@@ -15,8 +16,13 @@ constexpr int kGlyphGap = 1;
 int ReadNumber(GameScreen& screen, RECT area, const ReaderStyle& style)
 {
     screen.textRecog.SetParams(screen.gameWindow, screen.anchorX, screen.anchorY, style.fontId);
-    const std::string text = screen.textRecog.ReadText(area, style.ink, style.background, false,
-                                                       style.tolerance, kGlyphGap, true);
+    const GamePixels pixels(screen.gameWindow);
+    const std::string text =
+        pixels.Shot() != nullptr
+            ? ReadShotText(*pixels.Shot(), area, style.fontId, style.ink, style.background,
+                           style.tolerance, kGlyphGap, true)
+            : screen.textRecog.ReadText(area, style.ink, style.background, false, style.tolerance,
+                                        kGlyphGap, true);
     return ParseNumber(text);
 }
 
@@ -92,6 +98,7 @@ void GameScreen::ReadCards()
 {
     g_cards.clear();
     const bool alt = g_altArt;
+    const GamePixels pixels(gameWindow);
     for (int index = 0; index < kCardSquares; ++index) {
         const RECT box = SquareReadBox(anchorX, anchorY, index);
         cardnum square;
@@ -103,13 +110,13 @@ void GameScreen::ReadCards()
         }
         if (IsCentreSquare(index)) {
             square.centre = 1;
-            if (CountColourInWindowRect(gameWindow, CentreLitColour(alt), box,
-                                        kCentreLitTolerance) >= kCentreLitPixels) {
+            if (pixels.CountColour(CentreLitColour(alt), box, kCentreLitTolerance) >=
+                kCentreLitPixels) {
                 square.bingoInk = 1;
                 square.called = 1;
             } else if (allsquares.load() &&
-                       CountColourInWindowRect(gameWindow, CentreGreyColour(alt), box,
-                                               kCentreGreyTolerance) >= kCentreGreyPixels) {
+                       pixels.CountColour(CentreGreyColour(alt), box, kCentreGreyTolerance) >=
+                           kCentreGreyPixels) {
                 square.called = 1;
             }
         }
@@ -125,10 +132,11 @@ void GameScreen::ReadCards()
 
 void GameScreen::MarkCalledNumbers(std::vector<cardnum>& cards)
 {
-    MarkCalledSquares(cards, g_rememberedNumbers, [this](int number) {
+    const GamePixels pixels(gameWindow);
+    MarkCalledSquares(cards, g_rememberedNumbers, [this, &pixels](int number) {
         const RECT probe = BoardProbeBox(anchorX, anchorY, number);
         for (COLORREF colour : kBoardLitColours) {
-            if (CountColourInWindowRect(gameWindow, colour, probe, 0) > 0) {
+            if (pixels.CountColour(colour, probe, 0) > 0) {
                 return true;
             }
         }

@@ -3,9 +3,8 @@
 #include "game/DetectorTable.h"
 #include "game/GameAreaLocator.h"
 #include "game/GameScreen.h"
+#include "game/ScanPicture.h"
 #include "game/ScreenLayout.h"
-#include "screen/Capture.h"
-#include "screen/PixelSearch.h"
 
 namespace {
 
@@ -96,6 +95,7 @@ char GameScreen::RunDetector(int position)
     if (spec == nullptr) {
         return kNotShown;
     }
+    const GamePixels pixels(gameWindow);
     ColourToleranceGuard tolerance; // 0 again however the detector returns
     tolerance.Set(spec->tolerance);
     for (int i = 0; i < spec->stepCount; ++i) {
@@ -105,7 +105,7 @@ char GameScreen::RunDetector(int position)
                               ? EndSignalSecondRect(anchorX, anchorY)
                               : regions[position];
         POINT hit{};
-        if (FindResourceBitmapInWindow(gameWindow, id, hit, area, false, false)) {
+        if (pixels.FindTemplate(id, area, hit)) {
             ApplyHitEffect(spec->effect, hit);
             return kShown;
         }
@@ -115,11 +115,11 @@ char GameScreen::RunDetector(int position)
 
 char GameScreen::DetectPlayAgain82()
 {
+    const GamePixels pixels(gameWindow);
     ColourToleranceGuard tolerance; // 0 again however the detector returns
     tolerance.Set(kPlayAgainSmallTolerance);
     POINT hit{};
-    if (FindResourceBitmapInWindow(gameWindow, kPlayAgainSmallTemplate, hit, regions[82], false,
-                                   false)) {
+    if (pixels.FindTemplate(kPlayAgainSmallTemplate, regions[82], hit)) {
         return kShown;
     }
 
@@ -127,12 +127,14 @@ char GameScreen::DetectPlayAgain82()
     regions[82] = PlayAgainWideRect(anchorX, anchorY);
     bool found = false;
     for (WORD id : kPlayAgainBarTemplates) {
-        if (FindResourceBitmapInWindow(gameWindow, id, hit, regions[82], false, false)) {
+        if (pixels.FindTemplate(id, regions[82], hit)) {
             found = true;
             break;
         }
     }
-    if (!found || !PlayAgainBarProof(gameWindow, hit)) {
+    const bool proven = found && (pixels.Shot() != nullptr ? PlayAgainBarProof(*pixels.Shot(), hit)
+                                                           : PlayAgainBarProof(gameWindow, hit));
+    if (!proven) {
         return kNotShown;
     }
     regions[82] = PlayAgainButtonRect(hit.x, hit.y);

@@ -6,6 +6,7 @@
 
 #include "game/GameScreen.h"
 #include "game/GameWindowFinder.h"
+#include "game/ScanPicture.h"
 #include "resources/ArtIds.h"
 #include "screen/Capture.h"
 #include "screen/Input.h"
@@ -360,8 +361,7 @@ bool GameScreen::LocateGameArea()
 
     // One copy of the screen per call; every search below cuts from it.
     CaptureWindowScreenshot(window, g_gameWindowShot);
-    GameShot shot;
-    shot.Load(g_gameWindowShot);
+    const GameShot& shot = ConvertGameWindowShot();
 
     POINT markHit{};
     g_resizeMarkSeen = FindResizeMark(shot, width, markHit);

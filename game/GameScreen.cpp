@@ -2,6 +2,7 @@
 // the detectors leave behind.
 #include "game/GameScreen.h"
 
+#include "game/ScanPicture.h"
 #include "screen/Capture.h"
 
 std::string g_blankStatusString;
@@ -57,7 +58,7 @@ void GameScreen::CaptureCardsSnapshot(RECT rect)
     g_cardsSnapshotRect = rect;
     g_cardsSnapshot.Reset();
     HBITMAP picture = nullptr;
-    const bool captured = CaptureRect(gameWindow, rect, picture, false);
+    const bool captured = GamePixels(gameWindow).Capture(rect, picture);
     if (captured) {
         g_cardsSnapshot.Attach(picture);
     } else if (picture != nullptr) {

@@ -3,12 +3,13 @@
 #include "game/CardLogic.h"
 #include "game/DetectorTable.h"
 #include "game/GameScreen.h"
+#include "game/ScanPicture.h"
 #include "game/ScreenLayout.h"
-#include "screen/Capture.h"
 #include "screen/Input.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 std::string g_scanStatus;
@@ -50,6 +51,7 @@ void SetScanTestHooks(ScanTestHooks hooks)
 
 std::string GameScreen::Scan()
 {
+    const uint64_t conversionsBefore = GameShotGeneration();
     if (!LocateForScan(*this)) {
         return BlankStatus();
     }
@@ -59,6 +61,8 @@ std::string GameScreen::Scan()
     if (PrimaryButtonDown()) {
         return g_scanStatus;
     }
+    // Every detector and reader below reads this scan's screenshot in memory.
+    const ScanPicture picture(gameWindow, conversionsBefore);
 
     for (int position : kScanDetectorOrder) {
         g_scanStatus[static_cast<size_t>(position)] = RunDetector(position);
@@ -88,12 +92,13 @@ std::string GameScreen::Scan()
 void GameScreen::CaptureMarkedRegions(std::string status)
 {
     const int count = std::min(static_cast<int>(status.size()), kStatusLength);
+    const GamePixels pixels(gameWindow);
     for (int position = 0; position < count; ++position) {
         if (status[static_cast<size_t>(position)] != kShown || !g_regionBitmaps[position].IsNull()) {
             continue;
         }
         HBITMAP picture = nullptr;
-        if (CaptureRect(gameWindow, regions[position], picture, false)) {
+        if (pixels.Capture(regions[position], picture)) {
             g_regionBitmaps[position].Attach(picture);
         } else if (picture != nullptr) {
             // Black where the pixels could not be had: try again at the next showing.

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -13,6 +14,8 @@
 #include "tests/standin_game/StandinProcess.h"
 #include "game/Engine.h"
 #include "game/GameScreen.h"
+#include "game/ScanPicture.h"
+#include "game/ScreenLayout.h"
 #include "game/StatusString.h"
 #include "screen/Capture.h"
 #include "settings/Settings.h"
@@ -120,17 +123,47 @@ int main()
     const double capture = MedianUs(kRounds, [&] {
         CaptureWindowScreenshot(screen.gameWindow, g_gameWindowShot);
     });
+    const double conversion = MedianUs(kRounds, [&] { ConvertGameWindowShot(); });
     const double locate = MedianUs(kRounds, [&] { screen.LocateGameArea(); });
-    const double detectors = MedianUs(kRounds, [&] { RunDetectors(screen); });
-    const double cards = MedianUs(kRounds, [&] {
-        screen.ReadCards();
-        screen.MarkCalledNumbers(g_cards);
-    });
+    // The rest of a scan reads the location step's screenshot in memory, bound
+    // as the scan binds it.
+    double detectors = 0;
+    double cards = 0;
+    double snapshot = 0;
+    {
+        const uint64_t before = GameShotGeneration();
+        screen.LocateGameArea();
+        const ScanPicture picture(screen.gameWindow, before);
+        if (!picture.IsBound()) {
+            std::printf("game_engine_bench: the screenshot could not be bound\n");
+            return 1;
+        }
+        detectors = MedianUs(kRounds, [&] { RunDetectors(screen); });
+        cards = MedianUs(kRounds, [&] {
+            screen.ReadCards();
+            screen.MarkCalledNumbers(g_cards);
+        });
+        snapshot = MedianUs(kRounds, [&] {
+            screen.CaptureCardsSnapshot(CardsSnapshotRect(screen.anchorX, screen.anchorY));
+        });
+    }
     PrintFigure("whole scan", scan, 10000);
     PrintFigure("  capture of the game window", capture, 0);
-    PrintFigure("  locate (capture + anchor re-check)", locate, 0);
+    PrintFigure("  conversion into memory", conversion, 0);
+    PrintFigure("  locate (capture, conversion, anchor)", locate, 0);
     PrintFigure("  22 detectors", detectors, 0);
     PrintFigure("  card reading (75 squares + board)", cards, 0);
+    PrintFigure("  cards snapshot", snapshot, 0);
+
+    // The same work through the window functions of the pixel layer, which
+    // cut a bitmap out of the screenshot for every question (no binding).
+    constexpr int kWindowRounds = 5;
+    std::printf("Without the screenshot in memory (%d rounds)\n", kWindowRounds);
+    PrintFigure("  22 detectors", MedianUs(kWindowRounds, [&] { RunDetectors(screen); }), 0);
+    PrintFigure("  card reading (75 squares + board)", MedianUs(kWindowRounds, [&] {
+                    screen.ReadCards();
+                    screen.MarkCalledNumbers(g_cards);
+                }), 0);
 
     // Decisions: each round changes one called flag, so a worker starts; the
     // time runs from the call that starts it until the point is published.

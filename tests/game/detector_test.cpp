@@ -271,29 +271,7 @@ TEST_F(Detectors, ArtHalfOutsideItsRegionIsNotFound)
 
 // --- position 82 ---
 
-// Draws the play-again bar whose edge template has its hit centre at (x, y):
-// the edge, the bar body to x + 160, optionally the dark text and the orange
-// patch below (or above) it.
-void DrawPlayAgainBar(synth::Canvas& canvas, WORD edge, int x, int y, COLORREF text,
-                      bool withText, int orange /* 0 none, 1 below, -1 above */)
-{
-    const SIZE size = synth::Canvas::ArtSize(edge);
-    const int left = x - size.cx / 2;
-    const int top = y - size.cy / 2;
-    canvas.DrawArt(edge, left, top);
-    for (int row = 0; row < size.cy; ++row) {
-        const COLORREF body = canvas.Get(left + size.cx - 1, top + row);
-        canvas.Fill(RECT{left + size.cx, top + row, x + 160, top + row}, body);
-    }
-    if (withText) {
-        canvas.Fill(RECT{x + 40, y - 3, x + 120, y + 3}, text);
-    }
-    if (orange == 1) {
-        canvas.Fill(RECT{x + 20, y + 15, x + 30, y + 22}, 0x0096FF);
-    } else if (orange == -1) {
-        canvas.Fill(RECT{x + 20, y - 22, x + 30, y - 15}, 0x0096FF);
-    }
-}
+using synth::DrawPlayAgainBar;
 
 TEST_F(Detectors, PlayAgainSmallButtonNeedsNoProof)
 {

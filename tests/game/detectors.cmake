@@ -8,6 +8,7 @@ vx_add_test(NAME game_detector_tests
                     ${CMAKE_CURRENT_LIST_DIR}/card_logic_test.cpp
                     ${CMAKE_CURRENT_LIST_DIR}/reader_test.cpp
                     ${CMAKE_CURRENT_LIST_DIR}/scan_test.cpp
+                    ${CMAKE_CURRENT_LIST_DIR}/scan_picture_test.cpp
             LIBS vx_game vx_game_art)
 if(TARGET game_detector_tests)
   target_include_directories(game_detector_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
@@ -18,6 +19,7 @@ endif()
 if(EXISTS ${PROJECT_SOURCE_DIR}/tests/standin_game/StandinProcess.h)
   vx_add_test(NAME game_detector_standin_tests DESKTOP TIMEOUT 1500
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/detector_standin_test.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/scan_picture_standin_test.cpp
               LIBS vx_game vx_game_art vx_standin_testkit)
   if(TARGET game_detector_standin_tests)
     target_include_directories(game_detector_standin_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
