@@ -9,6 +9,7 @@
 #include "screen/Capture.h"
 #include "screen/CaptureMath.h"
 #include "screen/PixelSearch.h"
+#include "textrecog/MemoryContext.h"
 
 namespace {
 
@@ -16,24 +17,6 @@ constexpr size_t kShotBytesPerPixel = 4;
 constexpr size_t kCropBytesPerPixel = 3;
 // The text reader refuses areas larger than this.
 constexpr long long kMaxMaskPixels = 64LL * 1024 * 1024;
-
-// A memory device context for GetDIBits, deleted on every path.
-class MemoryContext {
-public:
-    MemoryContext() : m_dc(CreateCompatibleDC(nullptr)) {}
-    ~MemoryContext()
-    {
-        if (m_dc != nullptr) {
-            DeleteDC(m_dc);
-        }
-    }
-    MemoryContext(const MemoryContext&) = delete;
-    MemoryContext& operator=(const MemoryContext&) = delete;
-    HDC get() const { return m_dc; }
-
-private:
-    HDC m_dc;
-};
 
 // The part of an inclusive rectangle that lies in a picture, and its size (as
 // the captures count it: a span beyond the int range has no pixels).

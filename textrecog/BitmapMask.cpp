@@ -1,28 +1,11 @@
 #include "textrecog/BitmapMask.h"
+#include "textrecog/MemoryContext.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 namespace {
-
-// A memory device context for GetDIBits, deleted on every path.
-class MemoryContext {
-public:
-    MemoryContext() : m_dc(CreateCompatibleDC(nullptr)) {}
-    ~MemoryContext()
-    {
-        if (m_dc != nullptr) {
-            DeleteDC(m_dc);
-        }
-    }
-    MemoryContext(const MemoryContext&) = delete;
-    MemoryContext& operator=(const MemoryContext&) = delete;
-    HDC get() const { return m_dc; }
-
-private:
-    HDC m_dc;
-};
 
 bool BitmapSize(HBITMAP bitmap, int& width, int& height)
 {

@@ -60,23 +60,17 @@ void TextRecog::SetParams(HWND window, int anchorX, int anchorY, int fontId)
     m_fontId = fontId;
 }
 
-std::string TextRecog::ReadText(RECT area, COLORREF ink, COLORREF background, bool learn, int tol,
-                                int gap, bool trim)
+bool CanReadTextArea(RECT area, COLORREF ink, COLORREF background)
 {
-    std::string text;
-    if (AreaWidth(area) <= 0 || AreaHeight(area) <= 0) {
-        return text;
-    }
     // With ink and background of one colour the two-colour picture is ink all over:
     // no column is free of ink, so no glyph can be cut.
-    if ((ink & 0xFFFFFF) == (background & 0xFFFFFF)) {
-        return text;
-    }
-    GlyphMask picture;
-    if (!CaptureInkMask(m_window, area, ink, tol, picture)) {
-        return text;
-    }
+    return AreaWidth(area) > 0 && AreaHeight(area) > 0 &&
+           (ink & 0xFFFFFF) != (background & 0xFFFFFF);
+}
 
+std::string ReadTextFromMask(const GlyphMask& picture, int fontId, COLORREF ink,
+                             COLORREF background, bool learn, int tol, int gap, bool trim)
+{
     CutOptions options;
     options.gap = gap;
     options.trim = trim;
@@ -84,7 +78,8 @@ std::string TextRecog::ReadText(RECT area, COLORREF ink, COLORREF background, bo
     options.trimMatchesNothing = g_colourTolerance < 0;
 
     GlyphSection section;
-    const bool known = FindGlyphSection(m_fontId, section);
+    const bool known = FindGlyphSection(fontId, section);
+    std::string text;
     std::string prefix;
     for (const GlyphCut& cut : CutGlyphs(picture, options)) {
         GlyphRuns runs;
@@ -103,11 +98,22 @@ std::string TextRecog::ReadText(RECT area, COLORREF ink, COLORREF background, bo
                 }
             }
             OwnedBitmap bitmap(MakeMaskBitmap(glyph, ink, background));
-            DumpUnknownGlyph(bitmap.get(), ink, background, tol, prefix);
+            TextRecog::DumpUnknownGlyph(bitmap.get(), ink, background, tol, prefix);
         }
         text += c;
     }
     return text;
+}
+
+std::string TextRecog::ReadText(RECT area, COLORREF ink, COLORREF background, bool learn, int tol,
+                                int gap, bool trim)
+{
+    GlyphMask picture;
+    if (!CanReadTextArea(area, ink, background) ||
+        !CaptureInkMask(m_window, area, ink, tol, picture)) {
+        return std::string();
+    }
+    return ReadTextFromMask(picture, m_fontId, ink, background, learn, tol, gap, trim);
 }
 
 int TextRecog::FindGlyphStart(HBITMAP picture, RECT area, int from, COLORREF ink)

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "textrecog/GlyphMask.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,6 +62,17 @@ private:
     int32_t m_anchorY = 0;
     int32_t m_fontId = 0;
 };
+
+// Whether ReadText can find any text in `area`: the inclusive rectangle has
+// pixels, and ink and background are two colours.
+bool CanReadTextArea(RECT area, COLORREF ink, COLORREF background);
+
+// ReadText's cutting, trimming and recognition (in font `fontId`) on a two-colour
+// picture already made of the area: the text reader on the screen and the game's
+// reader on its screenshot in memory both read through this. `ink` and
+// `background` colour the glyphs stored in learning mode.
+std::string ReadTextFromMask(const GlyphMask& picture, int fontId, COLORREF ink,
+                             COLORREF background, bool learn, int tol, int gap, bool trim);
 
 // The decimal digits of the text as a number, every other character skipped; a
 // text that starts with '-' gives the negated value. Clamped to the int range.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchTiming.h"
 #include "tests/standin_game/StandinProcess.h"
 #include "game/Engine.h"
 #include "game/GameScreen.h"
@@ -24,34 +25,10 @@ namespace {
 
 constexpr int kRounds = 200;
 
-double NowUs()
-{
-    static const LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) * 1e6 / static_cast<double>(freq.QuadPart);
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
-
+// Median microseconds of one call of `work`.
 double MedianUs(int rounds, const std::function<void()>& work)
 {
-    std::vector<double> times;
-    times.reserve(static_cast<size_t>(rounds));
-    for (int i = 0; i < rounds; ++i) {
-        const double start = NowUs();
-        work();
-        times.push_back(NowUs() - start);
-    }
-    return Median(times);
+    return vxbench::TimePerCall(rounds, 1, [&](int) { work(); });
 }
 
 void RunDetectors(GameScreen& screen)
@@ -175,19 +152,19 @@ int main()
     for (int i = 0; i < kRounds; ++i) {
         g_cards = cardsRead;
         g_cards[static_cast<size_t>(i % kCardSquares)].called ^= 1;
-        const double start = NowUs();
+        const double start = vxbench::NowUs();
         engine.NextActions(status);
         while (g_engineBusy.load(std::memory_order_acquire)) {
         }
-        decisions.push_back(NowUs() - start);
+        decisions.push_back(vxbench::NowUs() - start);
 
-        const double chooseStart = NowUs();
+        const double chooseStart = vxbench::NowUs();
         volatile LONG sink = ChooseClickTarget().x;
         (void)sink;
-        choices.push_back(NowUs() - chooseStart);
+        choices.push_back(vxbench::NowUs() - chooseStart);
     }
     std::printf("Engine decision\n");
-    PrintFigure("worker start to published point", Median(decisions), 1000);
-    PrintFigure("  ChooseClickTarget alone", Median(choices), 0);
+    PrintFigure("worker start to published point", vxbench::Median(decisions), 1000);
+    PrintFigure("  ChooseClickTarget alone", vxbench::Median(choices), 0);
     return 0;
 }

@@ -9,43 +9,15 @@
 #include <vector>
 
 #include "StandinProcess.h"
+#include "bench/support/BenchTiming.h"
 #include "game/GameAreaLocator.h"
 #include "game/GameScreen.h"
 #include "screen/Capture.h"
+#include "tests/support/PumpedWait.h"
 
 namespace {
 
 constexpr int kRepeats = 21;
-
-double NowMs()
-{
-    static const LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
-void Pump(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            DispatchMessageA(&msg);
-        }
-        Sleep(1);
-    } while (GetTickCount() - start < ms);
-}
 
 // One call in `phase`: the location state is set so that the call searches it.
 double TimedCall(GameScreen& screen, int phase, bool& found)
@@ -56,9 +28,9 @@ double TimedCall(GameScreen& screen, int phase, bool& found)
         g_gameAreaFound = false;
         g_searchPhase = phase - 1;
     }
-    const double start = NowMs();
+    const double start = vxbench::NowMs();
     found = screen.LocateGameArea();
-    return NowMs() - start;
+    return vxbench::NowMs() - start;
 }
 
 } // namespace
@@ -72,13 +44,13 @@ int main()
         return 1;
     }
     SetForegroundWindow(game.window());
-    Pump(600);
+    vxtest::PumpedWait(600);
 
     GameScreen screen;
     bool found = false;
     for (int i = 0; i < 12 && !found; ++i) {
         found = screen.LocateGameArea();
-        Pump(50);
+        vxtest::PumpedWait(50);
     }
     if (!found) {
         std::printf("game_locate_bench: the anchor was not found in the stand-in's window\n");
@@ -93,11 +65,11 @@ int main()
 
     std::vector<double> captures;
     for (int i = 0; i < kRepeats; ++i) {
-        const double start = NowMs();
+        const double start = vxbench::NowMs();
         CaptureWindowScreenshot(game.window(), g_gameWindowShot);
-        captures.push_back(NowMs() - start);
+        captures.push_back(vxbench::NowMs() - start);
     }
-    const double capture = Median(captures);
+    const double capture = vxbench::Median(captures);
     std::printf("capture of the window alone: median %.2f ms\n", capture);
 
     const char* const names[] = {"",
@@ -116,7 +88,7 @@ int main()
             times.push_back(TimedCall(screen, phase, found));
             hits += found ? 1 : 0;
         }
-        const double median = Median(times);
+        const double median = vxbench::Median(times);
         if (phase < kFoundPhase) {
             sweep.insert(sweep.end(), times.begin(), times.end());
         }
@@ -124,7 +96,7 @@ int main()
                     names[phase], median, median > 0 ? 100.0 * capture / median : 0.0,
                     hits == kRepeats ? "found" : hits == 0 ? "not here" : "found at times");
     }
-    const double sweepMedian = Median(sweep);
+    const double sweepMedian = vxbench::Median(sweep);
     std::printf("phases 1-6 together: median %.2f ms, capture %.0f%% (target well under 50 ms)\n",
                 sweepMedian, sweepMedian > 0 ? 100.0 * capture / sweepMedian : 0.0);
     return 0;

@@ -13,6 +13,7 @@
 #include "game/GameScreen.h"
 #include "resources/ArtIds.h"
 #include "screen/Capture.h"
+#include "tests/support/PumpedWait.h"
 
 namespace locatetest {
 
@@ -25,20 +26,6 @@ constexpr COLORREF kGround = 0x221A18;
 constexpr COLORREF kText = 0x212121;
 constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kOrange = 0x0096FF;
-
-// Handles the thread's messages for about `ms` milliseconds.
-inline void Settle(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(1);
-    } while (GetTickCount() - start < ms);
-}
 
 using Painter = std::function<void(HDC dc, int width, int height)>;
 
@@ -95,7 +82,7 @@ public:
     {
         SetWindowPos(m_window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
         SetForegroundWindow(m_window);
-        Settle(settleMs);
+        vxtest::PumpedWait(settleMs);
     }
 
     void Repaint(Painter painter, DWORD settleMs = 400)
@@ -103,7 +90,7 @@ public:
         m_painter = std::move(painter);
         RedrawWindow(m_window, nullptr, nullptr,
                      RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
-        Settle(settleMs);
+        vxtest::PumpedWait(settleMs);
     }
 
     std::vector<WPARAM> keysDown;

@@ -2,7 +2,7 @@
 vx_add_test(NAME game_engine_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/engine_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/game_end_watch_test.cpp LIBS vx_game_driver)
 vx_add_test(NAME game_engine_perform_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/perform_actions_test.cpp
-            LIBS vx_game DESKTOP)
+            LIBS vx_game vx_test_support DESKTOP)
 
 # The driver against the stand-in game. The test runs beside standin_game.exe,
 # which the stand-in's test equipment starts from its own folder.

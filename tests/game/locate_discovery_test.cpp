@@ -10,7 +10,6 @@
 #include "game/GameWindowFinder.h"
 
 using locatetest::FakeWindow;
-using locatetest::Settle;
 
 namespace {
 
@@ -57,7 +56,7 @@ TEST_F(DiscoveryTest, BrowserClassesAreCandidates)
                             "ApplicationFrameWindow", "SomeOtherBrowserFrame"}) {
         windows.push_back(std::make_unique<FakeWindow>(Browser(cls, At(40, 40, 640, 480))));
     }
-    Settle(100);
+    vxtest::PumpedWait(100);
     const WindowList list = Candidates();
     for (const auto& window : windows) {
         EXPECT_TRUE(Listed(list, window->hwnd())) << window->hwnd();
@@ -94,7 +93,7 @@ TEST_F(DiscoveryTest, FilteredWindowsAreNotCandidates)
     }
     FakeWindow minimised(Browser("VxLocateBrowser", At(30, 30, 640, 480)));
     ShowWindow(minimised.hwnd(), SW_MINIMIZE);
-    Settle(150);
+    vxtest::PumpedWait(150);
 
     const WindowList list = Candidates();
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -143,7 +142,7 @@ TEST_F(DiscoveryTest, OwnMainWindowIsSkipped)
 
     // Alone on the desktop, the main window is no game.
     DestroyWindow(game.hwnd());
-    Settle(100);
+    vxtest::PumpedWait(100);
     const WindowList list = Candidates();
     ASSERT_EQ(list.size(), 1u) << "another window is on the desktop";
     EXPECT_FALSE(screen.FindGameWindow());
@@ -154,7 +153,7 @@ TEST_F(DiscoveryTest, OwnMainWindowIsSkipped)
 TEST_F(DiscoveryTest, NoCandidateNoGame)
 {
     FakeWindow small(Browser("Chrome_WidgetWin_1", At(50, 50, 300, 300)));
-    Settle(50);
+    vxtest::PumpedWait(50);
     ASSERT_TRUE(Candidates().empty()) << "another window is on the desktop";
     screen.gameWindow = small.hwnd();
     EXPECT_FALSE(screen.FindGameWindow());
@@ -196,7 +195,7 @@ TEST_F(DiscoveryTest, WindowCoveredAtTheAnchorIsNotConfirmed)
 
     // Uncovered, it is confirmed.
     cover.reset();
-    Settle(150);
+    vxtest::PumpedWait(150);
     ASSERT_TRUE(screen.FindGameWindow());
     EXPECT_EQ(g_cachedGameWindow, game.hwnd());
 }
@@ -222,19 +221,19 @@ TEST_F(DiscoveryTest, MinimisedCacheWaitsWhileTheAnchorIsUnknown)
     game.BringToFront();
     g_cachedGameWindow = game.hwnd();
     ShowWindow(game.hwnd(), SW_MINIMIZE);
-    Settle(150);
+    vxtest::PumpedWait(150);
     // No anchor: the front-most candidate stands in, the cache stays stored.
     ASSERT_TRUE(screen.FindGameWindow());
     EXPECT_EQ(screen.gameWindow, other.hwnd());
     EXPECT_EQ(g_cachedGameWindow, game.hwnd());
     ShowWindow(game.hwnd(), SW_RESTORE);
-    Settle(150);
+    vxtest::PumpedWait(150);
     ASSERT_TRUE(screen.FindGameWindow());
     EXPECT_EQ(screen.gameWindow, game.hwnd());
 
     // With the anchor known, an unusable cache is cleared.
     ShowWindow(game.hwnd(), SW_MINIMIZE);
-    Settle(150);
+    vxtest::PumpedWait(150);
     screen.anchorX = 300;
     screen.anchorY = 200;
     EXPECT_FALSE(screen.FindGameWindow());

@@ -110,7 +110,7 @@ protected:
             if (screen.LocateGameArea()) {
                 return i;
             }
-            Settle(20);
+            vxtest::PumpedWait(20);
         }
         return 0;
     }
@@ -208,7 +208,7 @@ TEST_F(LocateFlowTest, MovingKeepsTheAnchorResizingRestartsTheSweep)
     auto game = Game(At(30, 30, 900, 700), Scene(kArtFrameCorner172, {640, 610}));
     ASSERT_EQ(CallsUntilFound(6), 4);
     SetWindowPos(game->hwnd(), nullptr, 200, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    Settle(400);
+    vxtest::PumpedWait(400);
     EXPECT_TRUE(screen.LocateGameArea());
     EXPECT_EQ(g_searchPhase, 7);
     EXPECT_EQ(screen.anchorX, 640);
@@ -216,7 +216,7 @@ TEST_F(LocateFlowTest, MovingKeepsTheAnchorResizingRestartsTheSweep)
 
     // One pixel higher: the sweep starts again at phase 1.
     SetWindowPos(game->hwnd(), nullptr, 0, 0, 900, 701, SWP_NOMOVE | SWP_NOZORDER);
-    Settle(400);
+    vxtest::PumpedWait(400);
     EXPECT_FALSE(screen.LocateGameArea());
     EXPECT_EQ(g_searchPhase, 1);
     EXPECT_EQ(CallsUntilFound(6), 3);
@@ -238,7 +238,7 @@ TEST_F(LocateFlowTest, HeldPrimaryButtonTouchesNothing)
     g_fakeButtonHeld = true;
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(screen.LocateGameArea());
-        Settle(100);
+        vxtest::PumpedWait(100);
     }
     EXPECT_EQ(g_gameWindowShot, shot);
     EXPECT_TRUE(g_resultsLayout2);
@@ -268,7 +268,7 @@ TEST_F(LocateFlowTest, ZoomResetOnceAfterThreeSecondsWhileInFront)
 
     g_fakeTick = seen + 2999; // across the wrap of the clock
     screen.LocateGameArea();
-    Settle(200);
+    vxtest::PumpedWait(200);
     EXPECT_TRUE(g_newGameWindow);
     EXPECT_TRUE(browser.frame->keysDown.empty());
 
@@ -282,7 +282,7 @@ TEST_F(LocateFlowTest, ZoomResetOnceAfterThreeSecondsWhileInFront)
     g_fakeTick = seen + 9000;
     screen.LocateGameArea();
     EXPECT_EQ(screen.gameWindow, browser.hwnd());
-    Settle(200);
+    vxtest::PumpedWait(200);
     EXPECT_TRUE(g_newGameWindow);
     EXPECT_TRUE(browser.frame->keysDown.empty());
     EXPECT_TRUE(tool.keysDown.empty());
@@ -290,7 +290,7 @@ TEST_F(LocateFlowTest, ZoomResetOnceAfterThreeSecondsWhileInFront)
     // In front: one Ctrl+0, and never again for this window.
     browser.frame->BringToFront();
     screen.LocateGameArea();
-    Settle(300);
+    vxtest::PumpedWait(300);
     EXPECT_FALSE(g_newGameWindow);
     EXPECT_EQ(browser.frame->keysDown, (std::vector<WPARAM>{VK_CONTROL, '0'}));
     EXPECT_GE(GetKeyState(VK_CONTROL), 0) << "Ctrl was left down";
@@ -298,7 +298,7 @@ TEST_F(LocateFlowTest, ZoomResetOnceAfterThreeSecondsWhileInFront)
         g_fakeTick += 5000;
         screen.LocateGameArea();
     }
-    Settle(200);
+    vxtest::PumpedWait(200);
     EXPECT_EQ(browser.frame->keysDown.size(), 2u);
 }
 
@@ -309,7 +309,7 @@ TEST_F(LocateFlowTest, NoKeysForAWindowThatIsNoBrowser)
     EXPECT_TRUE(g_newGameWindow);
     g_fakeTick += 3000;
     screen.LocateGameArea();
-    Settle(200);
+    vxtest::PumpedWait(200);
     EXPECT_FALSE(g_newGameWindow);
     EXPECT_TRUE(game->keysDown.empty());
 }
@@ -341,7 +341,7 @@ TEST_P(LocateResizeTest, PageViewReaches848x600InTwoSteps)
     std::vector<std::pair<long, long>> sizes;
     for (int i = 0; i < 8; ++i) {
         screen.LocateGameArea();
-        Settle(300);
+        vxtest::PumpedWait(300);
         const SIZE view = browser.ViewSize();
         if (sizes.empty() || sizes.back() != std::make_pair(view.cx, view.cy)) {
             sizes.emplace_back(view.cx, view.cy);
@@ -376,7 +376,7 @@ TEST_F(LocateFlowTest, NoResizeForOtherBrowsersOrInTheZoomCall)
         screen.LocateGameArea();
         ASSERT_TRUE(g_resizeMarkSeen);
         screen.LocateGameArea();
-        Settle(200);
+        vxtest::PumpedWait(200);
         EXPECT_EQ(SizeOf(firefox.hwnd()).cx, 840);
         // An ApplicationFrameWindow without "Microsoft Edge" below it is no browser.
     }
@@ -387,7 +387,7 @@ TEST_F(LocateFlowTest, NoResizeForOtherBrowsersOrInTheZoomCall)
         screen.LocateGameArea();
         ASSERT_TRUE(g_resizeMarkSeen);
         screen.LocateGameArea();
-        Settle(200);
+        vxtest::PumpedWait(200);
         EXPECT_EQ(SizeOf(frame.hwnd()).cx, 840);
     }
     ResetLocateState(screen);
@@ -399,11 +399,11 @@ TEST_F(LocateFlowTest, NoResizeForOtherBrowsersOrInTheZoomCall)
         // The call that resets the zoom does not resize; the next one does.
         g_fakeTick += 3000;
         screen.LocateGameArea();
-        Settle(200);
+        vxtest::PumpedWait(200);
         EXPECT_FALSE(g_newGameWindow);
         EXPECT_EQ(SizeOf(chrome.hwnd()).cx, 840);
         screen.LocateGameArea();
-        Settle(200);
+        vxtest::PumpedWait(200);
         EXPECT_EQ(SizeOf(chrome.hwnd()).cx, 893);
     }
 }
@@ -423,7 +423,7 @@ TEST_F(LocateFlowTest, NewWindowIsNotResizedForThePreviousWindowsMark)
     second.frame->BringToFront();
     screen.LocateGameArea();
     ASSERT_EQ(screen.gameWindow, second.hwnd());
-    Settle(200);
+    vxtest::PumpedWait(200);
     EXPECT_EQ(SizeOf(second.hwnd()).cx, 740);
     EXPECT_EQ(SizeOf(second.hwnd()).cy, 599);
     EXPECT_FALSE(g_resizeMarkSeen);
@@ -447,12 +447,12 @@ TEST_F(LocateFlowTest, CoveredAnchorStaysLostInsteadOfFlipping)
     for (int i = 0; i < 14; ++i) {
         EXPECT_FALSE(screen.LocateGameArea()) << "call " << i;
         EXPECT_FALSE(screen.IsReady());
-        Settle(20);
+        vxtest::PumpedWait(20);
     }
     EXPECT_EQ(g_cachedGameWindow, nullptr);
 
     cover.reset();
-    Settle(300);
+    vxtest::PumpedWait(300);
     EXPECT_NE(CallsUntilFound(6), 0);
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(screen.LocateGameArea()) << "call " << i;
@@ -466,7 +466,7 @@ TEST_F(LocateFlowTest, CoveredAnchorStaysLostInsteadOfFlipping)
     EXPECT_EQ(g_cachedGameWindow, nullptr);
     for (int i = 0; i < 8; ++i) {
         EXPECT_FALSE(screen.LocateGameArea()) << "call " << i;
-        Settle(20);
+        vxtest::PumpedWait(20);
     }
 }
 
@@ -493,7 +493,7 @@ TEST_F(LocateFlowTest, VanishedWindowIsLost)
     ASSERT_EQ(CallsUntilFound(6), 1);
     ASSERT_TRUE(screen.LocateGameArea());
     game.reset();
-    Settle(100);
+    vxtest::PumpedWait(100);
     EXPECT_FALSE(screen.LocateGameArea());
     EXPECT_FALSE(g_gameAreaFound);
     EXPECT_EQ(screen.anchorX, 0);
@@ -508,12 +508,12 @@ TEST_F(LocateFlowTest, MinimisedAndRestoredIsTheSameWindow)
     ASSERT_EQ(CallsUntilFound(6), 1);
     g_fakeTick += 3000;
     ASSERT_TRUE(screen.LocateGameArea());
-    Settle(200);
+    vxtest::PumpedWait(200);
     ASSERT_FALSE(g_newGameWindow);
     ASSERT_EQ(browser.frame->keysDown.size(), 2u);
 
     ShowWindow(browser.hwnd(), SW_MINIMIZE);
-    Settle(200);
+    vxtest::PumpedWait(200);
     EXPECT_FALSE(screen.LocateGameArea());
     EXPECT_EQ(screen.anchorX, 0);
     EXPECT_EQ(g_lastGameWindow, browser.hwnd());
@@ -523,7 +523,7 @@ TEST_F(LocateFlowTest, MinimisedAndRestoredIsTheSameWindow)
     g_fakeTick += 5000;
     EXPECT_TRUE(screen.LocateGameArea());
     EXPECT_EQ(g_searchPhase, 1);
-    Settle(200);
+    vxtest::PumpedWait(200);
     EXPECT_FALSE(g_newGameWindow);
     EXPECT_EQ(browser.frame->keysDown.size(), 2u);
 }

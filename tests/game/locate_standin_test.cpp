@@ -86,7 +86,7 @@ protected:
             if (screen.LocateGameArea()) {
                 return i;
             }
-            Settle(pauseMs);
+            vxtest::PumpedWait(pauseMs);
         }
         return 0;
     }
@@ -104,7 +104,7 @@ TEST_P(StandinBrowserTest, ZoomResetOnceThenResizeThenAnchor)
     ASSERT_TRUE(game.Start(std::string("--class ") + GetParam() +
                            " --view 800x550 --zoom 125 --start-screen game --pos 30,30"));
     SetForegroundWindow(game.window());
-    Settle(500);
+    vxtest::PumpedWait(500);
 
     DWORD firstSight = 0;
     DWORD zoomCall = 0;
@@ -120,7 +120,7 @@ TEST_P(StandinBrowserTest, ZoomResetOnceThenResizeThenAnchor)
         if (zoomCall == 0 && !g_newGameWindow) {
             zoomCall = before;
         }
-        Settle(200);
+        vxtest::PumpedWait(200);
         // Until the zoom reset, no Ctrl+0 reached the game.
         if (zoomCall == 0) {
             ASSERT_TRUE(ZeroKeys(game).empty()) << "call " << i;
@@ -152,7 +152,7 @@ TEST_P(StandinBrowserTest, ZoomResetOnceThenResizeThenAnchor)
     // Nothing further happens while the game stays found.
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(screen.LocateGameArea());
-        Settle(100);
+        vxtest::PumpedWait(100);
     }
     EXPECT_EQ(ZeroKeys(game).size(), 1u);
     EXPECT_EQ(ViewSizes(game).size(), 3u);
@@ -181,21 +181,21 @@ TEST_F(StandinLocateTest, NoZoomResetWhileBehindOrWithTheButtonHeld)
     while (GetTickCount() - start < 3600) {
         screen.LocateGameArea();
         EXPECT_EQ(screen.gameWindow, game.window());
-        Settle(200);
+        vxtest::PumpedWait(200);
     }
     EXPECT_TRUE(g_newGameWindow);
     EXPECT_TRUE(ZeroKeys(game).empty());
 
     // In front, but with the primary button held: nothing at all.
     SetForegroundWindow(game.window());
-    Settle(400);
+    vxtest::PumpedWait(400);
     ASSERT_EQ(GetForegroundWindow(), game.window());
     g_locateMouseButtonDown = HeldForTest;
     g_heldForTest = true;
     const HBITMAP shot = g_gameWindowShot;
     for (int i = 0; i < 4; ++i) {
         screen.LocateGameArea();
-        Settle(150);
+        vxtest::PumpedWait(150);
     }
     EXPECT_TRUE(g_newGameWindow);
     EXPECT_EQ(g_gameWindowShot, shot);
@@ -204,7 +204,7 @@ TEST_F(StandinLocateTest, NoZoomResetWhileBehindOrWithTheButtonHeld)
     // Released: the reset goes out at once.
     g_heldForTest = false;
     screen.LocateGameArea();
-    Settle(400);
+    vxtest::PumpedWait(400);
     EXPECT_FALSE(g_newGameWindow);
     EXPECT_EQ(ZeroKeys(game).size(), 1u);
     EXPECT_EQ(game.Events("zoom").size(), 1u);
@@ -215,14 +215,14 @@ TEST_F(StandinLocateTest, MovingKeepsTheAnchorOnePixelRestartsTheSweep)
     Standin game;
     ASSERT_TRUE(game.Start("--class chrome --view 848x600 --start-screen game --pos 30,30"));
     SetForegroundWindow(game.window());
-    Settle(400);
+    vxtest::PumpedWait(400);
     ASSERT_NE(CallsUntilFound(6), 0);
     ExpectAnchorInContent(game);
     const int anchorX = screen.anchorX;
     const int anchorY = screen.anchorY;
 
     SetWindowPos(game.window(), nullptr, 160, 110, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    Settle(500);
+    vxtest::PumpedWait(500);
     EXPECT_TRUE(screen.LocateGameArea());
     EXPECT_EQ(g_searchPhase, 7);
     EXPECT_EQ(screen.anchorX, anchorX);
@@ -232,7 +232,7 @@ TEST_F(StandinLocateTest, MovingKeepsTheAnchorOnePixelRestartsTheSweep)
     GetWindowRect(game.window(), &rect);
     SetWindowPos(game.window(), nullptr, 0, 0, rect.right - rect.left,
                  rect.bottom - rect.top + 1, SWP_NOMOVE | SWP_NOZORDER);
-    Settle(500);
+    vxtest::PumpedWait(500);
     screen.LocateGameArea();
     EXPECT_EQ(g_searchPhase, 1);
     // The browser is brought back to 848 x 600 on the way; the anchor is found again.
@@ -258,7 +258,7 @@ TEST_P(StandinScreenTest, ColdLocateFindsTheAnchor)
     Standin game;
     ASSERT_TRUE(game.Start(std::string("--class chrome --view 848x600 --pos 40,40 ") + c.args));
     SetForegroundWindow(game.window());
-    Settle(500);
+    vxtest::PumpedWait(500);
     EXPECT_NE(CallsUntilFound(6), 0) << game.logPath();
     ExpectAnchorInContent(game);
     EXPECT_EQ(screen.anchorX - g_anchorHit.x, c.offset.x);

@@ -13,6 +13,7 @@
 #include "game/RunState.h"
 #include "screen/Input.h"
 #include "settings/Settings.h"
+#include "tests/support/PumpedWait.h"
 
 namespace {
 
@@ -21,19 +22,6 @@ struct Event {
     POINT client;
     LONG time; // message time of the input
 };
-
-void Settle(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(1);
-    } while (GetTickCount() - start < ms);
-}
 
 // A borderless window that records the mouse messages it gets (client
 // coordinates, which equal window-relative ones for a popup without frame).
@@ -62,7 +50,7 @@ public:
     {
         if (m_window != nullptr) {
             DestroyWindow(m_window);
-            Settle(30);
+            vxtest::PumpedWait(30);
         }
     }
     RecordingWindow(const RecordingWindow&) = delete;
@@ -75,7 +63,7 @@ public:
         ShowWindow(m_window, SW_SHOW);
         SetForegroundWindow(m_window);
         UpdateWindow(m_window);
-        Settle(200);
+        vxtest::PumpedWait(200);
     }
     // Shown above the others without taking the foreground.
     void ShowWithoutActivating()
@@ -83,7 +71,7 @@ public:
         SetWindowPos(m_window, HWND_TOPMOST, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         UpdateWindow(m_window);
-        Settle(200);
+        vxtest::PumpedWait(200);
     }
 
     std::vector<Event> Downs() const { return Only(WM_LBUTTONDOWN); }
@@ -221,7 +209,7 @@ protected:
     bool Perform(const std::vector<int>& decision)
     {
         const bool result = screen.PerformActions(decision);
-        Settle(150);
+        vxtest::PumpedWait(150);
         return result;
     }
 
@@ -350,23 +338,23 @@ TEST_F(PerformActionsTest, NothingIsClickedWhileThePrimaryButtonIsHeld)
 {
     // The user holds the button down on the game, away from every target.
     SetCursorPos(kGameOuter.left + 650, kGameOuter.top + 20);
-    Settle(50);
+    vxtest::PumpedWait(50);
     INPUT press{};
     press.type = INPUT_MOUSE;
     press.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     SendInput(1, &press, sizeof(INPUT));
-    Settle(100);
+    vxtest::PumpedWait(100);
     const bool held = IsMouseButtonDown(false);
     game.Clear();
     g_clickPoint.store(200, 150);
     screen.PerformActions({76, 99});
-    Settle(100);
+    vxtest::PumpedWait(100);
     const std::vector<Event> downs = game.Downs();
     INPUT release{};
     release.type = INPUT_MOUSE;
     release.mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(1, &release, sizeof(INPUT));
-    Settle(100);
+    vxtest::PumpedWait(100);
     ASSERT_TRUE(held);
     EXPECT_TRUE(downs.empty());
 }
@@ -382,7 +370,7 @@ TEST_F(PerformActionsTest, CoveredPointsAreNeverClickedThrough)
     cover.ShowWithoutActivating();
     coverAll.ShowWithoutActivating();
     SetForegroundWindow(game.hwnd());
-    Settle(100);
+    vxtest::PumpedWait(100);
     ASSERT_TRUE(screen.IsGameForeground());
     game.Clear();
 
@@ -402,7 +390,7 @@ TEST_F(PerformActionsTest, ChildWindowsOfTheGameCountAsTheGame)
 {
     // Browsers show the page in a child window.
     RecordingWindow page{RECT{0, 0, 700, 500}, RGB(0, 80, 160), 0, game.hwnd()};
-    Settle(100);
+    vxtest::PumpedWait(100);
     game.Clear();
     EXPECT_TRUE(Perform({77}));
     const std::vector<Event> downs = page.Downs();
@@ -419,7 +407,7 @@ TEST_F(PerformActionsTest, CodesArePacedByThePlaySpeed)
         const DWORD start = GetTickCount();
         EXPECT_TRUE(screen.PerformActions({76, 77, 78}));
         const DWORD elapsed = GetTickCount() - start;
-        Settle(150);
+        vxtest::PumpedWait(150);
         const std::vector<Event> downs = game.Downs();
         ASSERT_EQ(3u, downs.size());
         EXPECT_TRUE(Inside(downs[0].client, screen.regions[76]));
@@ -438,7 +426,7 @@ TEST_F(PerformActionsTest, SkippedCodeStillWaitsItsPause)
     const DWORD start = GetTickCount();
     EXPECT_TRUE(screen.PerformActions({82, 76}));
     EXPECT_GE(GetTickCount() - start, 301u);
-    Settle(150);
+    vxtest::PumpedWait(150);
     const std::vector<Event> downs = game.Downs();
     ASSERT_EQ(1u, downs.size());
 }
