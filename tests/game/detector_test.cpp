@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DetectorArtCases.h"
 #include "game/DetectorTable.h"
 #include "game/GameScreen.h"
 #include "game/ScreenLayout.h"
@@ -19,29 +20,6 @@ using synth::StatusWith;
 
 namespace {
 
-// One template of one detector, drawn where that detector searches it.
-struct ArtCase {
-    int position;
-    WORD id;
-    bool alt;
-    SearchArea area;
-    HitEffect effect;
-    int tolerance;
-};
-
-std::vector<ArtCase> AllArtCases()
-{
-    std::vector<ArtCase> cases;
-    for (const DetectorSpec& spec : DetectorSpecs()) {
-        for (int i = 0; i < spec.stepCount; ++i) {
-            const TemplateStep& step = spec.steps[static_cast<size_t>(i)];
-            cases.push_back({spec.position, step.id, false, step.area, spec.effect, spec.tolerance});
-            cases.push_back(
-                {spec.position, step.altId, true, step.area, spec.effect, spec.tolerance});
-        }
-    }
-    return cases;
-}
 
 std::string Name(const ::testing::TestParamInfo<ArtCase>& info)
 {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DetectorArtCases.h"
 #include "game/DetectorTable.h"
 #include "game/GameScreen.h"
 #include "game/NumberReaders.h"
@@ -322,26 +323,6 @@ TEST_F(ScanPictureTest, AScreenshotOfAnotherFormatIsSearchedInMemoryButCutAsABit
 
 // --- the detectors ---
 
-struct ArtCase {
-    int position;
-    WORD id;
-    bool alt;
-    SearchArea area;
-    int tolerance;
-};
-
-std::vector<ArtCase> AllArtCases()
-{
-    std::vector<ArtCase> cases;
-    for (const DetectorSpec& spec : DetectorSpecs()) {
-        for (int i = 0; i < spec.stepCount; ++i) {
-            const TemplateStep& step = spec.steps[static_cast<size_t>(i)];
-            cases.push_back({spec.position, step.id, false, step.area, spec.tolerance});
-            cases.push_back({spec.position, step.altId, true, step.area, spec.tolerance});
-        }
-    }
-    return cases;
-}
 
 std::ostream& operator<<(std::ostream& os, const ArtCase& c)
 {
