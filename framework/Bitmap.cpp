@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 
 #include "DeviceContext.h"
+#include "Resources.h"
 
 namespace vx {
 
@@ -23,7 +24,7 @@ Bitmap Bitmap::CreateMonochrome(int width, int height) {
 }
 
 Bitmap Bitmap::FromResource(WORD id) {
-    return Bitmap(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id)));
+    return Bitmap(LoadBitmapA(ResourceModule(), MAKEINTRESOURCEA(id)));
 }
 
 } // namespace vx

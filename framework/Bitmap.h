@@ -19,7 +19,7 @@ public:
     static Bitmap CreateCompatible(HDC dc, int width, int height);
     // One plane, one bit per pixel, contents undefined.
     static Bitmap CreateMonochrome(int width, int height);
-    // A bitmap resource of the executable; empty when there is none.
+    // A bitmap resource of the resource module; empty when there is none.
     static Bitmap FromResource(WORD id);
 
     SIZE Size() const { return BitmapSize(Get()); }

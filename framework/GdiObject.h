@@ -1,13 +1,11 @@
 // Owning, move-only wrapper of one GDI object handle (bitmap, pen, brush, font):
-// DeleteObject when it goes out of scope. A raw handle is the non-owning view;
-// Get() hands one out without giving up ownership.
+// DeleteObject when it goes out of scope (see HandleOwner.h).
 #pragma once
 
 #include <windows.h>
 
-#include <utility>
-
 #include "GdiCounters.h"
+#include "HandleOwner.h"
 
 namespace vx {
 
@@ -17,61 +15,18 @@ template <> struct GdiObjectKind<HPEN> { static constexpr GdiKind value = GdiKin
 template <> struct GdiObjectKind<HBRUSH> { static constexpr GdiKind value = GdiKind::Brush; };
 template <> struct GdiObjectKind<HFONT> { static constexpr GdiKind value = GdiKind::Font; };
 
+template <class HandleType>
+struct GdiObjectTraits {
+    using Handle = HandleType;
+    static constexpr GdiKind kKind = GdiObjectKind<HandleType>::value;
+    static void Release(HandleType handle) noexcept { DeleteObject(handle); }
+};
+
 template <class Handle>
-class GdiObject {
+class GdiObject : public HandleOwner<GdiObjectTraits<Handle>> {
 public:
     static constexpr GdiKind kKind = GdiObjectKind<Handle>::value;
-
-    constexpr GdiObject() noexcept = default;
-    // Takes ownership of `handle` (null gives an empty object).
-    explicit GdiObject(Handle handle) noexcept { Attach(handle); }
-    GdiObject(GdiObject&& other) noexcept : m_handle(other.m_handle) { other.m_handle = nullptr; }
-    GdiObject& operator=(GdiObject&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            m_handle = other.m_handle;
-            other.m_handle = nullptr;
-        }
-        return *this;
-    }
-    GdiObject(const GdiObject&) = delete;
-    GdiObject& operator=(const GdiObject&) = delete;
-    ~GdiObject() { Reset(); }
-
-    Handle Get() const noexcept { return m_handle; }
-    operator Handle() const noexcept { return m_handle; }
-    bool IsNull() const noexcept { return m_handle == nullptr; }
-    explicit operator bool() const noexcept { return m_handle != nullptr; }
-
-    // Deletes the object held (if any) and takes ownership of `handle`.
-    void Attach(Handle handle) noexcept {
-        if (handle == m_handle) return;
-        Reset();
-        if (handle) {
-            m_handle = handle;
-            detail::CountGdiUp(kKind);
-        }
-    }
-    // Gives up ownership: the caller now deletes the handle.
-    Handle Detach() noexcept {
-        Handle handle = m_handle;
-        if (handle) {
-            m_handle = nullptr;
-            detail::CountGdiDown(kKind);
-        }
-        return handle;
-    }
-    // Deletes the object held; the wrapper becomes empty.
-    void Reset() noexcept {
-        if (m_handle) {
-            DeleteObject(m_handle);
-            m_handle = nullptr;
-            detail::CountGdiDown(kKind);
-        }
-    }
-
-private:
-    Handle m_handle = nullptr;
+    using HandleOwner<GdiObjectTraits<Handle>>::HandleOwner;
 };
 
 using Pen = GdiObject<HPEN>;
