@@ -65,6 +65,10 @@ vx_start_wine() {
   vx_log "preparing Wine prefix $WINEPREFIX"
   wineserver -p </dev/null >/dev/null 2>&1
   wineboot -i </dev/null >/dev/null 2>&1
+  # No window manager runs on Xvfb: a window that Wine hands to one (any window
+  # shown activated, every dialog) makes each close wait 2 s for an answer that
+  # never comes. Unmanaged windows close at once.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
 }
 
 vx_stop() {
