@@ -9,6 +9,13 @@
 // Half the side of the box clicked around the engine's click point.
 inline constexpr int kClickBoxHalf = 3;
 
+// The box clicked around the engine's click point.
+inline RECT ClickPointBox(POINT point)
+{
+    return RECT{point.x - kClickBoxHalf, point.y - kClickBoxHalf, point.x + kClickBoxHalf,
+                point.y + kClickBoxHalf};
+}
+
 // True for the codes that can be clicked: the dismiss buttons 76-81, the
 // prediction buttons 83-87 and 99, the engine's click point.
 bool IsClickableCode(int code);

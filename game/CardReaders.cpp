@@ -96,12 +96,26 @@ int GameScreen::ReadScore()
 
 void GameScreen::ReadCards()
 {
+    ReadCards(SquareMask().set());
+}
+
+void GameScreen::ReadCards(const SquareMask& inSight)
+{
     g_cards.clear();
     const bool alt = g_altArt;
     const GamePixels pixels(gameWindow);
     for (int index = 0; index < kCardSquares; ++index) {
         const RECT box = SquareReadBox(anchorX, anchorY, index);
+        const POINT centre = SquareCentre(anchorX, anchorY, index);
         cardnum square;
+        square.x = centre.x;
+        square.y = centre.y;
+        if (!inSight[static_cast<size_t>(index)]) {
+            // Its pixels are not the game's: nothing is read from them.
+            square.centre = IsCentreSquare(index) ? 1 : 0;
+            g_cards.push_back(square);
+            continue;
+        }
         square.number = ReadSquareNumber(box);
         if (square.number != 0) {
             square.bingoInk = 1;
@@ -123,23 +137,30 @@ void GameScreen::ReadCards()
         if (square.number == 0) {
             square.unreadable = 1;
         }
-        const POINT centre = SquareCentre(anchorX, anchorY, index);
-        square.x = centre.x;
-        square.y = centre.y;
         g_cards.push_back(square);
     }
 }
 
 void GameScreen::MarkCalledNumbers(std::vector<cardnum>& cards)
 {
+    MarkCalledNumbers(cards, BoardMask().set(), {});
+}
+
+void GameScreen::MarkCalledNumbers(std::vector<cardnum>& cards, const BoardMask& cellsInSight,
+                                   const std::vector<cardnum>& earlier)
+{
     const GamePixels pixels(gameWindow);
-    MarkCalledSquares(cards, g_rememberedNumbers, [this, &pixels](int number) {
+    auto cell = [this, &pixels, &cellsInSight](int number) {
+        if (!cellsInSight[static_cast<size_t>(number)]) {
+            return BoardCell::OutOfSight;
+        }
         const RECT probe = BoardProbeBox(anchorX, anchorY, number);
         for (COLORREF colour : kBoardLitColours) {
             if (pixels.CountColour(colour, probe, 0) > 0) {
-                return true;
+                return BoardCell::Lit;
             }
         }
-        return false;
-    });
+        return BoardCell::Unlit;
+    };
+    MarkCalledSquares(cards, g_rememberedNumbers, cell, earlier);
 }

@@ -13,6 +13,8 @@ std::string g_workerStatus;
 std::vector<cardnum> g_workerCards;
 std::string g_lastWorkerStatus;
 std::vector<cardnum> g_lastWorkerCards;
+ClickableTargets g_workerClickable = ClickableTargets::All();
+ClickableTargets g_lastWorkerClickable = ClickableTargets::All();
 
 namespace {
 
@@ -42,13 +44,14 @@ struct BingoPair {
     int button;
     int mark;
     const AtomicPoint* point;
+    size_t card; // 0 left, 1 middle, 2 right
 };
 
 // Left, middle and right card, in the order their buttons are pressed.
 const BingoPair kBingoPairs[] = {
-    {88, 93, &g_bingoButtonPoint88},
-    {90, 95, &g_bingoButtonPoint90},
-    {89, 94, &g_bingoButtonPoint89},
+    {88, 93, &g_bingoButtonPoint88, 0},
+    {90, 95, &g_bingoButtonPoint90, 1},
+    {89, 94, &g_bingoButtonPoint89, 2},
 };
 
 bool IsNone(POINT p)
@@ -90,9 +93,11 @@ std::vector<int> Engine::NextActions(std::string status)
     if (idle) {
         g_workerStatus = status;
         g_workerCards = g_cards;
+        g_workerClickable = g_clickableTargets;
     }
     const bool changed = g_lastWorkerStatus != g_workerStatus ||
-                         CardsDiffer(g_workerCards, g_lastWorkerCards) || g_settingsChanged.load();
+                         CardsDiffer(g_workerCards, g_lastWorkerCards) ||
+                         g_workerClickable != g_lastWorkerClickable || g_settingsChanged.load();
 
     for (int position = kFirstDismissButton; position <= kLastDismissButton; ++position) {
         if (IsShown(status, position)) {
@@ -110,6 +115,7 @@ std::vector<int> Engine::NextActions(std::string status)
     if (idle && changed) {
         g_lastWorkerStatus = g_workerStatus;
         g_lastWorkerCards = g_workerCards;
+        g_lastWorkerClickable = g_workerClickable;
         // A settings change counts as handled only once a worker has seen it;
         // one made while a worker runs or a button shows waits for the next start.
         const bool settingsChanged = g_settingsChanged.exchange(false);
@@ -146,8 +152,14 @@ POINT ChooseClickTarget()
         return point;
     }
 
+    // A target that cannot take a click now is passed over, so that it does
+    // not hold up every target after it.
     const bool everySquare = allsquares.load();
-    for (const cardnum& square : g_workerCards) {
+    for (size_t i = 0; i < g_workerCards.size(); ++i) {
+        const cardnum& square = g_workerCards[i];
+        if (i < g_workerClickable.squares.size() && !g_workerClickable.squares[i]) {
+            continue;
+        }
         if (square.called && square.number != 0 && (everySquare || square.bingoInk)) {
             point = POINT{square.x, square.y};
             g_hoverAfterClick.store(false, std::memory_order_relaxed);
@@ -172,7 +184,7 @@ POINT ChooseClickTarget()
             continue;
         }
         if (IsNone(point) && IsShown(g_workerStatus, pair.button) &&
-            IsShown(g_workerStatus, pair.mark)) {
+            IsShown(g_workerStatus, pair.mark) && g_workerClickable.bingoButtons[pair.card]) {
             point = pair.point->load();
             g_hoverAfterClick.store(false, std::memory_order_relaxed);
         }

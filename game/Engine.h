@@ -11,6 +11,7 @@
 
 #include "game/AtomicPoint.h"
 #include "game/CardSquare.h"
+#include "game/CardsInSight.h"
 
 class Engine {
 public:
@@ -29,6 +30,10 @@ extern std::string g_workerStatus;
 extern std::vector<cardnum> g_workerCards;
 extern std::string g_lastWorkerStatus;
 extern std::vector<cardnum> g_lastWorkerCards;
+// The click targets the worker may choose, copied from the scan's with the
+// cards; a change of them is a change the worker acts on.
+extern ClickableTargets g_workerClickable;
+extern ClickableTargets g_lastWorkerClickable;
 
 POINT ChooseClickTarget();
 unsigned __stdcall TargetWorkerProc(void* engine);

@@ -13,6 +13,8 @@
 
 #include "game/AtomicPoint.h"
 #include "game/CardSquare.h"
+#include "game/CardsInSight.h"
+#include "game/GameSight.h"
 #include "game/StatusString.h"
 #include "skin/TransBmp.h"
 #include "textrecog/TextRecog.h"
@@ -67,7 +69,14 @@ public:
 
     // --- cards, board and number readers ---
     void ReadCards();
+    // Reads only the squares in sight; the others are left blank (number 0,
+    // not unreadable) at their place.
+    void ReadCards(const SquareMask& inSight);
     void MarkCalledNumbers(std::vector<cardnum>& cards);
+    // Probes only the board cells in sight; for a cell out of sight a square
+    // keeps the called flag `earlier` (the last card list) gave it.
+    void MarkCalledNumbers(std::vector<cardnum>& cards, const BoardMask& cellsInSight,
+                           const std::vector<cardnum>& earlier);
     int ReadSquareNumber(RECT rect);
     int ReadSquareNumberGrey(RECT rect);
     int ReadResultTokens();
@@ -102,16 +111,20 @@ extern RECT g_cardsSnapshotRect;
 extern std::string g_scanStatus;             // updated in place by every full scan
 extern std::vector<int> g_rememberedNumbers; // last number read per square, 0 when none
 extern CTransBmp g_regionBitmaps[kStatusLength]; // first picture of each region that showed
-// Set when a screen between two games shows; the next card reading without
-// one forgets the remembered numbers (the cards are a new game's).
+// Set when a screen between two games (76-78) shows; the next card reading
+// without one forgets the remembered numbers (the cards are a new game's).
 extern bool g_newCardsDue;
+// The click targets of the last card reading that can take a click; every
+// target until a scan has measured them.
+extern ClickableTargets g_clickableTargets;
 
-// Test seam of GameScreen::Scan: a test replaces the game-area location and
-// the primary-button query so that a scan runs on a picture the test made.
-// Empty functions restore the real ones.
+// Test seam of GameScreen::Scan: a test replaces the game-area location, the
+// primary-button query and the sight of the game window so that a scan runs
+// on a picture the test made. Empty functions restore the real ones.
 struct ScanTestHooks {
     std::function<bool(GameScreen&)> locateGameArea;
     std::function<bool()> primaryButtonDown;
+    std::function<GameSight(GameScreen&)> measureSight;
 };
 void SetScanTestHooks(ScanTestHooks hooks);
 

@@ -4,6 +4,7 @@
 #include "game/ActionTarget.h"
 #include "game/Engine.h"
 #include "game/GameScreen.h"
+#include "game/GameSight.h"
 #include "game/RunState.h"
 #include "screen/Geometry.h"
 #include "screen/Input.h"
@@ -30,11 +31,7 @@ bool LiesInWindow(HWND window, const RECT& rect)
 // itself (or one of its children), not a window lying over it.
 bool ShowsGameWindow(HWND game, POINT point)
 {
-    if (!ConvertWindowPointToScreen(game, point)) {
-        return false;
-    }
-    const HWND under = WindowFromPoint(point);
-    return under != nullptr && GetAncestor(under, GA_ROOT) == game;
+    return ConvertWindowPointToScreen(game, point) && PixelShowsWindow(game, point);
 }
 
 // One click at a random point of `area`, sent only when that point is not
@@ -69,10 +66,7 @@ bool ActionTargetRect(int code, const RECT (&regions)[kStatusLength], POINT clic
     if (!IsClickableCode(code)) {
         return false;
     }
-    const RECT rect = code == kClickPointCode
-                          ? RECT{clickPoint.x - kClickBoxHalf, clickPoint.y - kClickBoxHalf,
-                                 clickPoint.x + kClickBoxHalf, clickPoint.y + kClickBoxHalf}
-                          : regions[code];
+    const RECT rect = code == kClickPointCode ? ClickPointBox(clickPoint) : regions[code];
     if (rect.right <= rect.left || rect.bottom <= rect.top) {
         return false;
     }

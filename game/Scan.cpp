@@ -3,6 +3,7 @@
 #include "game/CardLogic.h"
 #include "game/DetectorTable.h"
 #include "game/GameScreen.h"
+#include "game/GameSight.h"
 #include "game/ScanPicture.h"
 #include "game/ScreenLayout.h"
 #include "screen/Input.h"
@@ -16,6 +17,7 @@ std::string g_scanStatus;
 std::vector<int> g_rememberedNumbers;
 CTransBmp g_regionBitmaps[kStatusLength];
 bool g_newCardsDue = false;
+ClickableTargets g_clickableTargets = ClickableTargets::All();
 
 namespace {
 
@@ -31,6 +33,12 @@ bool PrimaryButtonDown()
 {
     return g_scanHooks.primaryButtonDown ? g_scanHooks.primaryButtonDown()
                                          : IsMouseButtonDown(false);
+}
+
+GameSight SightForScan(GameScreen& screen)
+{
+    return g_scanHooks.measureSight ? g_scanHooks.measureSight(screen)
+                                    : MeasureGameSight(screen.gameWindow);
 }
 
 // The blank answer, whole even if the start-up has not filled it yet.
@@ -73,15 +81,29 @@ std::string GameScreen::Scan()
         g_newCardsDue = true;
     }
     if (IsShown(g_scanStatus, 96) && IsShown(g_scanStatus, 98)) {
-        ReadCards();
-        if (g_newCardsDue && !betweenGames) {
+        // Only the game's own pixels are read: a square or board cell under
+        // another window or off the screen keeps what earlier scans knew.
+        const GameSight sight = SightForScan(*this);
+        const CardsInSight inSight = SightOfCards(sight, anchorX, anchorY);
+        std::vector<cardnum> earlier = std::move(g_cards);
+        ReadCards(inSight.squares);
+        const bool newGame = (g_newCardsDue && !betweenGames) ||
+                             CarriesOtherNumbers(g_cards, inSight.squares, g_rememberedNumbers);
+        if (newGame) {
             // A new game's cards: what was read from the last game's squares
             // would let its numbers stand for squares of these cards.
             g_rememberedNumbers.clear();
+            earlier.clear();
+        }
+        if (!betweenGames) {
             g_newCardsDue = false;
         }
-        MarkCalledNumbers(g_cards);
-        ApplyRememberedNumbers(g_cards, g_rememberedNumbers, predaub, missdaub);
+        KeepOutOfSightSquares(g_cards, earlier, inSight.squares);
+        MarkCalledNumbers(g_cards, inSight.boardCells, earlier);
+        ApplyRememberedNumbers(g_cards, g_rememberedNumbers, predaub, missdaub, inSight.squares);
+        g_clickableTargets = ClickableTargetsOf(
+            sight, inSight.squares, anchorX, anchorY,
+            {g_bingoButtonPoint88.load(), g_bingoButtonPoint90.load(), g_bingoButtonPoint89.load()});
         CaptureCardsSnapshot(CardsSnapshotRect(anchorX, anchorY));
     }
 

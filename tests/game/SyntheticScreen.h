@@ -244,6 +244,7 @@ inline void ResetGameValues()
     g_rememberedNumbers.clear();
     g_scanStatus.clear();
     g_newCardsDue = false;
+    g_clickableTargets = ClickableTargets::All();
     g_altArt = false;
     g_resultsLayout2 = false;
     g_colourTolerance = 0;

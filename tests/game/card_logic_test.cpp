@@ -2,6 +2,7 @@
 // without pixels.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <vector>
 
@@ -179,14 +180,166 @@ TEST(RememberedNumbers, AListOfAnotherLengthIsRebuiltWithoutMarks)
     EXPECT_TRUE(Marked(cards).empty());
 }
 
-TEST(BetweenGames, DismissPlayAgainPredictAndEndScreens)
+TEST(BetweenGames, OnlyTheThreeScreensThatEndAGame)
 {
+    // The other dismiss buttons, play again, the prediction buttons and the
+    // end-of-game signal can all show while a game's cards are on screen.
     for (int p = 0; p < 100; ++p) {
-        const bool between = (p >= 76 && p <= 87) || p == 97;
+        const bool between = p >= 76 && p <= 78;
         EXPECT_EQ(ShowsBetweenGamesScreen(synth::StatusWith({p})), between) << p;
     }
-    EXPECT_FALSE(ShowsBetweenGamesScreen(synth::StatusWith({88, 89, 90, 91, 93, 94, 95, 96, 98})));
+    EXPECT_FALSE(ShowsBetweenGamesScreen(
+        synth::StatusWith({79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 93, 94, 95, 96, 97, 98})));
     EXPECT_FALSE(ShowsBetweenGamesScreen(""));
+}
+
+SquareMask AllSquares()
+{
+    return SquareMask().set();
+}
+
+SquareMask AllBut(std::initializer_list<int> hidden)
+{
+    SquareMask mask = AllSquares();
+    for (int index : hidden) {
+        mask[static_cast<size_t>(index)] = false;
+    }
+    return mask;
+}
+
+TEST(CarriesOtherNumbers, NumbersInSightThatDisagreeWithTheRememberedOnes)
+{
+    const std::vector<int> remembered = Numbers75();
+    std::vector<int> otherGame;
+    for (int n : remembered) {
+        otherGame.push_back(n == 0 ? 0 : 1 + (n + 30) % 75);
+    }
+    std::vector<int> oneMisread = remembered;
+    oneMisread[63] = 6;
+    std::vector<int> mostlyDaubed(75, 0);
+    mostlyDaubed[0] = 31;
+    mostlyDaubed[1] = 2;
+    mostlyDaubed[2] = 33;
+    std::vector<int> otherWhereHidden = remembered;
+    for (int index : {10, 11, 12, 13}) {
+        otherWhereHidden[static_cast<size_t>(index)] = 70;
+    }
+    std::vector<int> neverRead = remembered;
+    for (size_t i = 0; i < 40; ++i) {
+        neverRead[i] = 0;
+    }
+
+    struct Case {
+        const char* name;
+        std::vector<int> reading;
+        SquareMask inSight;
+        std::vector<int> remembered;
+        bool other;
+    };
+    const Case cases[] = {
+        {"the same cards", remembered, AllSquares(), remembered, false},
+        {"a new game's cards", otherGame, AllSquares(), remembered, true},
+        {"a new game's cards, some out of sight", otherGame, AllBut({0, 1, 2, 3, 4, 15, 16, 17}),
+         remembered, true},
+        {"one misread square", oneMisread, AllSquares(), remembered, false},
+        {"daubed squares do not count: 2 of 3 differ", mostlyDaubed, AllSquares(), remembered,
+         true},
+        {"squares out of sight do not count", otherWhereHidden, AllBut({10, 11, 12, 13}),
+         remembered, false},
+        {"squares never read do not count", otherGame, AllSquares(), neverRead, true},
+        {"nothing remembered yet", otherGame, AllSquares(), {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.other, CarriesOtherNumbers(Read(c.reading), c.inSight, c.remembered));
+    }
+}
+
+TEST(SquaresOutOfSight, KeepWhatTheLastReadingKnewWithoutAMark)
+{
+    std::vector<cardnum> earlier = Read(Numbers75());
+    earlier[5].called = 1;
+    earlier[6].mark = 1;
+    std::vector<int> now = Numbers75();
+    now[5] = 0;
+    now[7] = 0;
+    std::vector<cardnum> cards = Read(now);
+    cards[5].unreadable = 0; // out of sight: not read at all
+    KeepOutOfSightSquares(cards, earlier, AllBut({5, 6}));
+    EXPECT_EQ(cards[5].number, 6);
+    EXPECT_EQ(cards[5].called, 1);
+    EXPECT_EQ(cards[6].number, 7);
+    EXPECT_EQ(cards[6].mark, 0);
+    EXPECT_EQ(cards[7].number, 0) << "in sight: this reading stands";
+
+    // Nothing to keep from a list of another length.
+    std::vector<cardnum> fresh = Read(now);
+    KeepOutOfSightSquares(fresh, {}, AllBut({5}));
+    EXPECT_EQ(fresh[5].number, 0);
+}
+
+TEST(SquaresOutOfSight, AreNeitherRememberedNorMarked)
+{
+    std::vector<int> first = Numbers75();
+    first[3] = 0;
+    std::vector<int> remembered;
+    std::vector<cardnum> cards = Read(first);
+    ApplyRememberedNumbers(cards, remembered, true, true, AllBut({9}));
+    EXPECT_EQ(remembered[9], 0) << "rebuilt without the square out of sight";
+    EXPECT_EQ(remembered[8], 9);
+
+    // Squares 3 (never read) and 8 (read before) read nothing now, out of
+    // sight: no marks; a misread number out of sight is not remembered.
+    std::vector<int> second = first;
+    second[8] = 0;
+    second[9] = 6;
+    cards = Read(second);
+    cards[8].mark = 1; // what an earlier scan left on it
+    ApplyRememberedNumbers(cards, remembered, true, true, AllBut({3, 8, 9}));
+    EXPECT_TRUE(Marked(cards).empty());
+    EXPECT_EQ(remembered[8], 9);
+    EXPECT_EQ(remembered[9], 0);
+
+    // In sight again: the marks follow the settings.
+    ApplyRememberedNumbers(cards, remembered, true, true, AllSquares());
+    EXPECT_EQ(Marked(cards), (std::set<int>{3, 8}));
+    EXPECT_EQ(remembered[9], 6);
+}
+
+TEST(MarkCalledSquares, ABoardCellOutOfSightKeepsWhatTheLastReadingKnew)
+{
+    struct Case {
+        const char* name;
+        BoardCell cell;
+        bool earlierCalled;
+        bool haveEarlier;
+        uint8_t called;
+    };
+    const Case cases[] = {
+        {"lit", BoardCell::Lit, false, true, 1},
+        {"unlit", BoardCell::Unlit, true, true, 0},
+        {"out of sight, called before", BoardCell::OutOfSight, true, true, 1},
+        {"out of sight, not called before", BoardCell::OutOfSight, false, true, 0},
+        {"out of sight, no earlier list", BoardCell::OutOfSight, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<cardnum> earlier = Read({5, 23, 0});
+        earlier[1].called = c.earlierCalled ? 1 : 0;
+        // Square 1 reads nothing now (daubed): it matches 23 by its remembered number.
+        std::vector<cardnum> cards = Read({5, 0, 0});
+        std::vector<int> asked;
+        MarkCalledSquares(
+            cards, {5, 23, 0},
+            [&](int n) {
+                asked.push_back(n);
+                return n == 23 ? c.cell : BoardCell::Unlit;
+            },
+            c.haveEarlier ? earlier : std::vector<cardnum>{});
+        EXPECT_EQ(cards[1].called, c.called);
+        EXPECT_EQ(cards[0].called, 0);
+        EXPECT_EQ(asked, (std::vector<int>{5, 23}));
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <thread>
@@ -72,6 +73,9 @@ protected:
         g_bingoButtonPoint88.store(-1, -1);
         g_bingoButtonPoint89.store(-1, -1);
         g_bingoButtonPoint90.store(-1, -1);
+        g_clickableTargets = ClickableTargets::All();
+        g_workerClickable = ClickableTargets::All();
+        g_lastWorkerClickable = ClickableTargets::All();
     }
     void TearDown() override
     {
@@ -400,6 +404,93 @@ TEST_F(EngineTest, WorkerChoosesNothingWhileTheCardsAreNotShowing)
         g_workerStatus = status;
         ExpectPoint(POINT{-1, -1}, ChooseClickTarget());
     }
+}
+
+// Targets that cannot take a click now: by square index, and the bingo
+// buttons by card (left, middle, right).
+struct UnclickableCase {
+    const char* name;
+    std::vector<int> called;
+    std::vector<int> marked;
+    std::vector<int> unclickableSquares;
+    std::array<bool, 3> bingoButtons;
+    std::vector<int> shown;
+    POINT expected;
+    bool expectedHover;
+};
+
+TEST_F(EngineTest, TargetsThatCannotBeClickedArePassedOver)
+{
+    const POINT none{-1, -1};
+    const POINT p88{40, 410};
+    const POINT p90{210, 410};
+    const POINT p89{380, 410};
+    const std::vector<int> allBingos = {88, 89, 90, 93, 94, 95, 96, 98};
+    const std::vector<cardnum> cards = FreshCards();
+    auto at = [&cards](int index) { return SquarePoint(cards, index); };
+    const UnclickableCase cases[] = {
+        {"every target clickable", {3, 8}, {}, {}, {true, true, true}, {96, 98}, at(3), false},
+        {"the next called square", {3, 8}, {}, {3}, {true, true, true}, {96, 98}, at(8), false},
+        {"a marked square after the called ones", {3, 8}, {50}, {3, 8}, {true, true, true},
+         {96, 98}, at(50), true},
+        {"an unclickable marked square", {}, {50, 60}, {50}, {true, true, true}, {96, 98}, at(60),
+         true},
+        {"a bingo button after every square", {3}, {}, {3}, {true, true, true}, allBingos, p88,
+         false},
+        {"the middle card's button", {}, {}, {}, {false, true, true}, allBingos, p90, false},
+        {"the right card's button", {}, {}, {}, {false, false, true}, allBingos, p89, false},
+        {"nothing that can be clicked", {3}, {9}, {3, 9}, {false, false, false}, allBingos, none,
+         false},
+    };
+    g_bingoButtonPoint88.store(p88);
+    g_bingoButtonPoint90.store(p90);
+    g_bingoButtonPoint89.store(p89);
+    for (const UnclickableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_workerCards = cards;
+        for (int index : c.called) {
+            g_workerCards[index].called = 1;
+        }
+        for (int index : c.marked) {
+            g_workerCards[index].number = 0;
+            g_workerCards[index].unreadable = 1;
+            g_workerCards[index].mark = 1;
+        }
+        g_workerClickable = ClickableTargets::All();
+        for (int index : c.unclickableSquares) {
+            g_workerClickable.squares[index] = false;
+        }
+        g_workerClickable.bingoButtons = c.bingoButtons;
+        g_workerStatus = Status({});
+        for (int position : c.shown) {
+            g_workerStatus[position] = kShown;
+        }
+        g_hoverAfterClick = !c.expectedHover;
+        const POINT point = ChooseClickTarget();
+        ExpectPoint(c.expected, point);
+        if (c.expected.x != -1) {
+            EXPECT_EQ(c.expectedHover, g_hoverAfterClick.load());
+        }
+    }
+}
+
+TEST_F(EngineTest, TargetsThatBecomeClickableAreChosenAgain)
+{
+    // The scan finds square 3 covered: the worker takes square 8. Once it
+    // shows again (cards and status unchanged) a new worker takes square 3.
+    g_cards = FreshCards();
+    g_cards[3].called = 1;
+    g_cards[8].called = 1;
+    g_clickableTargets.squares[3] = false;
+    ASSERT_EQ(std::vector<int>{99}, Decide(kCardsShowing));
+    ExpectPoint(SquarePoint(g_cards, 8), g_clickPoint.load());
+
+    EXPECT_EQ(std::vector<int>{99}, Decide(kCardsShowing));
+    ExpectPoint(SquarePoint(g_cards, 8), g_clickPoint.load());
+
+    g_clickableTargets = ClickableTargets::All();
+    ASSERT_EQ(std::vector<int>{99}, Decide(kCardsShowing));
+    ExpectPoint(SquarePoint(g_cards, 3), g_clickPoint.load());
 }
 
 TEST_F(EngineTest, SquaresWinOverBingoButtons)

@@ -723,7 +723,8 @@ TEST_F(ScanPictureTest, EachScanReadsTheScreenshotAsItIsThen)
                           s.LayoutRegions();
                           return true;
                       },
-                      [] { return false; }});
+                      [] { return false; },
+                      {}});
     canvas->DrawArtIn(204, screen->regions[76]);
     EXPECT_EQ(screen->Scan(), synth::StatusWith({76}));
     canvas->Fill(screen->regions[76], synth::kPage);

@@ -3,10 +3,15 @@
 // the region pictures.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "game/DetectorTable.h"
 #include "game/GameScreen.h"
+#include "game/GameSight.h"
+#include "game/NumberReaders.h"
 #include "game/ScreenLayout.h"
 #include "settings/Settings.h"
 #include "GamePicture.h"
@@ -43,7 +48,14 @@ protected:
                               s.LayoutRegions();
                               return true;
                           },
-                          [this] { return buttonDown; }});
+                          [this] { return buttonDown; },
+                          [this](GameScreen&) {
+                              // The hidden window stands at the screen's origin, so
+                              // its pixels are screen pixels; `covers` lie above it.
+                              const RECT whole{0, 0, synth::kWidth, synth::kHeight};
+                              return GameSight(whole, {whole}, covers,
+                                               [](POINT) { return false; });
+                          }});
         RECT regions[kStatusLength];
         RECT hover{};
         LayOutRegions(kAx, kAy, regions, hover);
@@ -106,6 +118,7 @@ protected:
 
     bool found = true;
     bool buttonDown = false;
+    std::vector<RECT> covers; // windows above the game, right and bottom exclusive
     int locateCalls = 0;
     RECT layout[kStatusLength]{};
     bool savedPredaub = true;
@@ -321,6 +334,173 @@ TEST_F(Scan, RememberedNumbersOfTheLastGameDoNotReachTheNextOne)
             EXPECT_TRUE(Marked().empty()) << "a correct pre-daub is not clicked off";
         }
     }
+}
+
+// The screens that can come between two card readings, and whether the
+// numbers remembered from the first reading survive them.
+struct ScreenSequence {
+    std::string name;
+    std::vector<int> shown;  // the elements shown between the readings
+    bool overTheCards;       // ... over the same cards, or on a screen of their own
+    int nextBase;            // the cards read afterwards: CardNumbers(nextBase)
+    bool keeps;
+};
+
+TEST_F(Scan, RememberedNumbersFollowTheScreensBetweenReadings)
+{
+    std::vector<ScreenSequence> sequences;
+    for (int position : {79, 80, 81, 82, 83, 84, 85, 86, 87, 97}) {
+        sequences.push_back({std::to_string(position) + " over the cards", {position}, true, 0,
+                             true});
+    }
+    sequences.push_back({"79 on its own", {79}, false, 0, true});
+    sequences.push_back({"82 on its own", {82}, false, 0, true});
+    sequences.push_back({"nothing between", {}, true, 0, true});
+    for (int position : {76, 77, 78}) {
+        sequences.push_back({std::to_string(position) + " on its own", {position}, false, 0,
+                             false});
+    }
+    sequences.push_back({"78 over the cards", {78}, true, 0, false});
+    sequences.push_back({"new numbers, nothing between", {}, true, 30, false});
+    sequences.push_back({"new numbers after the end-of-game signal", {97}, true, 30, false});
+
+    for (const ScreenSequence& c : sequences) {
+        SCOPED_TRACE(c.name);
+        synth::ResetGameValues();
+        predaub = true;
+        missdaub = true;
+        // Square 7 reads 8; then 8 is called and square 7 daubed: it stays
+        // called through its remembered number.
+        std::vector<int> numbers = CardNumbers(0);
+        PaintGame(numbers, {});
+        screen->Scan();
+        numbers[7] = 0;
+        PaintGame(numbers, {8});
+        screen->Scan();
+        ASSERT_EQ(g_cards[7].called, 1);
+
+        if (c.overTheCards) {
+            PaintGame(numbers, {8});
+        } else {
+            canvas = std::make_unique<synth::Canvas>();
+        }
+        for (int position : c.shown) {
+            const DetectorSpec* spec = FindDetectorSpec(position);
+            canvas->DrawArtIn(spec != nullptr ? spec->steps[0].id : kPlayAgainSmallTemplate,
+                              layout[position]);
+        }
+        const std::string between = screen->Scan();
+        for (int position : c.shown) {
+            ASSERT_TRUE(IsShown(between, position)) << position;
+        }
+
+        std::vector<int> next = CardNumbers(c.nextBase);
+        next[7] = 0;
+        for (int reading = 0; reading < 2; ++reading) {
+            PaintGame(next, {8});
+            screen->Scan();
+        }
+        if (c.keeps) {
+            EXPECT_EQ(g_rememberedNumbers[7], 8);
+            EXPECT_EQ(g_cards[7].called, 1);
+            EXPECT_TRUE(Marked().empty()) << "a correct daub is left alone";
+        } else {
+            EXPECT_EQ(g_rememberedNumbers[7], 0) << "forgotten";
+            EXPECT_EQ(g_cards[7].called, 0);
+            EXPECT_EQ(Marked(), std::set<int>{7}) << "a daub never read is verified";
+        }
+    }
+}
+
+TEST_F(Scan, SquaresAndBoardCellsOutOfSightAreNotRead)
+{
+    // Square 14 holds 63; 6 is called. A window comes over the right part of
+    // square 14, hiding its 3: what shows there reads as 6.
+    std::vector<int> numbers = CardNumbers(0);
+    numbers[14] = 63;
+    PaintGame(numbers, {6});
+    screen->Scan();
+    ASSERT_EQ(g_cards[14].number, 63);
+    ASSERT_EQ(g_cards[14].called, 0);
+
+    const RECT box = SquareReadBox(kAx, kAy, 14);
+    const RECT area = synth::DigitArea(box);
+    const GlyphMask whole = RenderText(2002, "63");
+    const GlyphMask three = RenderText(2002, "3");
+    const int digitsLeft = area.left + (synth::Width(area) - whole.width) / 2;
+    const RECT cover{digitsLeft + whole.width - three.width, box.top - 20, box.right + 40,
+                     box.bottom + 1};
+    canvas->Fill(RECT{cover.left, cover.top, cover.right - 1, cover.bottom - 1}, synth::kCard);
+    ASSERT_EQ(screen->ReadSquareNumber(box), 6) << "the picture under the cover misleads";
+    // And the board cell of 40 lies under a second window.
+    const RECT probe = BoardProbeBox(kAx, kAy, 40);
+    covers = {cover, RECT{probe.left - 1, probe.top - 1, probe.right + 2, probe.bottom + 2}};
+    canvas->Fill(probe, kBoardLitColours[0]);
+
+    for (int scan = 0; scan < 2; ++scan) {
+        screen->Scan();
+        EXPECT_EQ(g_cards[14].number, 63) << "kept from the last reading";
+        EXPECT_EQ(g_cards[14].called, 0);
+        EXPECT_EQ(g_cards[14].mark, 0);
+        EXPECT_EQ(g_rememberedNumbers[14], 63);
+        EXPECT_EQ(g_cards[39].called, 0) << "a board cell out of sight is not probed";
+        EXPECT_FALSE(g_clickableTargets.squares[14]);
+        EXPECT_TRUE(g_clickableTargets.squares[13]);
+    }
+
+    // The windows go: square 14 and board cell 40 are read again.
+    covers.clear();
+    PaintGame(numbers, {6, 40});
+    screen->Scan();
+    EXPECT_EQ(g_cards[14].number, 63);
+    EXPECT_EQ(g_cards[39].called, 1);
+    EXPECT_TRUE(g_clickableTargets.squares[14]);
+    EXPECT_TRUE(Marked().empty());
+}
+
+TEST_F(Scan, ASquareDaubedUnderACoverKeepsItsCalledFlag)
+{
+    // Square 20 (21) is called and daubed; then a window covers the board
+    // cell of 21 and later the square itself.
+    std::vector<int> numbers = CardNumbers(0);
+    PaintGame(numbers, {21});
+    screen->Scan();
+    numbers[20] = 0;
+    PaintGame(numbers, {21});
+    screen->Scan();
+    ASSERT_EQ(g_cards[20].called, 1);
+
+    const RECT probe = BoardProbeBox(kAx, kAy, 21);
+    covers = {RECT{probe.left - 1, probe.top - 1, probe.right + 2, probe.bottom + 2}};
+    PaintGame(numbers, {});
+    screen->Scan();
+    EXPECT_EQ(g_cards[20].called, 1) << "the cell out of sight keeps what was known";
+    EXPECT_TRUE(Marked().empty());
+
+    const RECT box = SquareReadBox(kAx, kAy, 20);
+    covers = {RECT{box.left, box.top, box.right + 1, box.bottom + 1}};
+    PaintGame(numbers, {21});
+    screen->Scan();
+    EXPECT_EQ(g_cards[20].called, 1);
+    EXPECT_EQ(g_cards[20].number, 0);
+    EXPECT_FALSE(g_clickableTargets.squares[20]);
+}
+
+TEST_F(Scan, BingoButtonsUnderAWindowCannotBeClicked)
+{
+    PaintGame(CardNumbers(0), {});
+    canvas->DrawArtIn(169, layout[88]);
+    canvas->DrawArtIn(179, layout[90]);
+    screen->Scan();
+    ASSERT_NE(g_bingoButtonPoint88.load().x, -1);
+    ASSERT_NE(g_bingoButtonPoint90.load().x, -1);
+    EXPECT_EQ(g_clickableTargets.bingoButtons, (std::array<bool, 3>{true, true, false}))
+        << "the right card's button was never found";
+
+    const POINT left = g_bingoButtonPoint88.load();
+    covers = {RECT{left.x - 1, left.y - 1, left.x + 1, left.y + 1}};
+    screen->Scan();
+    EXPECT_EQ(g_clickableTargets.bingoButtons, (std::array<bool, 3>{false, true, false}));
 }
 
 TEST_F(Scan, NoMarksWithBothSettingsOff)
