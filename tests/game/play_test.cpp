@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,99 +15,12 @@
 #include "game/StatusString.h"
 #include "settings/Settings.h"
 #include "tests/standin_game/StandinProcess.h"
+#include "DriverProcess.h"
 
 namespace {
 
-// The driver program, as a path the Windows side can open (Wine shows the
-// Unix root as drive Z:).
-std::string DriverPath()
-{
-    std::string path = VX_DRIVER_PATH;
-    if (!path.empty() && path[0] == '/') {
-        path.insert(0, "Z:");
-    }
-    for (char& c : path) {
-        if (c == '/') {
-            c = '\\';
-        }
-    }
-    return path;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::string text;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return text;
-    }
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0) {
-        text.append(buffer, n);
-    }
-    std::fclose(file);
-    return text;
-}
-
-struct DriverRun {
-    bool started = false;
-    bool ended = false;
-    DWORD exitCode = 0;
-    std::string output;
-};
-
-// Runs the driver program to its end (or kills it after `timeoutMs`), with
-// its output in a file.
-DriverRun RunDriver(const std::vector<std::string>& args, DWORD timeoutMs)
-{
-    DriverRun run;
-    char temp[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, temp);
-    const std::string outputPath =
-        std::string(temp) + "driver_" + std::to_string(GetCurrentProcessId()) + ".out";
-    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE output = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (output == INVALID_HANDLE_VALUE) {
-        run.output = "cannot write " + outputPath;
-        return run;
-    }
-    std::string command = "\"";
-    command += DriverPath();
-    command += '"';
-    for (const std::string& arg : args) {
-        command += ' ';
-        command += arg;
-    }
-    STARTUPINFOA startup{};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = output;
-    startup.hStdError = output;
-    PROCESS_INFORMATION process{};
-    std::vector<char> line(command.begin(), command.end());
-    line.push_back('\0');
-    run.started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                 &startup, &process) != FALSE;
-    CloseHandle(output);
-    if (!run.started) {
-        run.output = "cannot start " + command;
-        return run;
-    }
-    if (WaitForSingleObject(process.hProcess, timeoutMs) == WAIT_OBJECT_0) {
-        run.ended = GetExitCodeProcess(process.hProcess, &run.exitCode) != FALSE;
-    } else {
-        TerminateProcess(process.hProcess, 3);
-        WaitForSingleObject(process.hProcess, 5000);
-    }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    run.output = ReadFile(outputPath);
-    DeleteFileA(outputPath.c_str());
-    return run;
-}
+using drivertest::DriverRun;
+using drivertest::RunDriver;
 
 int Count(const std::vector<standin::JsonValue>& events, const std::string& name)
 {
