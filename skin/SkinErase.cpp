@@ -1,0 +1,5 @@
+#include "SkinErase.h"
+
+BOOL SkinOnEraseBkgnd(HDC) {
+    return FALSE;
+}
