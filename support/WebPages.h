@@ -21,6 +21,10 @@ inline constexpr const char kMakerForumPage[] = "https://www.norvenda.example/fo
 inline constexpr const char kMakerSiteName[] = "www.norvenda.example";
 inline constexpr const char kMakerSupportMail[] = "support@norvenda.example";
 
+// The game site's name, as the About box's trademark notice names it; drawn,
+// never opened.
+inline constexpr const char kGameSiteName[] = "bingo.example";
+
 // The game site: its bingo page, which the rooms' queries follow, and its
 // page on a social network.
 inline constexpr const char kGameBingoPage[] = "https://bingo.example/play/bingo";

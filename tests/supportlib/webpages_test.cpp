@@ -73,6 +73,7 @@ TEST_F(WebPagesTest, MakerPagesAreDistinctPagesOfTheMakersSite)
     }
     EXPECT_EQ(std::string(vx::kMakerHomePage).find(vx::kMakerSiteName), 8u); // after "https://"
     EXPECT_STREQ(vx::kGameSocialPage, "https://social.example/bingo.example");
+    EXPECT_EQ(std::string(vx::kGameBingoPage).find(vx::kGameSiteName), 8u); // after "https://"
 }
 
 TEST_F(WebPagesTest, EveryFixedPageReachesTheOpenerOnceAsItIs)
@@ -101,6 +102,7 @@ TEST_F(WebPagesTest, AnythingButAFixedPageIsDropped)
         "mailto:support@norvenda.example",
         vx::kMakerSiteName,
         vx::kMakerSupportMail,
+        vx::kGameSiteName,
         "HTTPS://WWW.NORVENDA.EXAMPLE/",
         std::string(vx::kMakerHomePage) + " ",
         std::string(vx::kMakerHomePage) + "../../",
