@@ -1,4 +1,4 @@
-// The card list, the card and board readers and the number readers.
+// The card and board readers and the number readers.
 #include "game/CardLogic.h"
 #include "game/GameScreen.h"
 #include "game/NumberReaders.h"
@@ -6,8 +6,6 @@
 #include "game/ScreenLayout.h"
 #include "game/ShotTextReader.h"
 #include "settings/Settings.h"
-
-std::vector<cardnum> g_cards;
 
 namespace {
 

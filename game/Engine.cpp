@@ -6,20 +6,13 @@
 #include "game/StatusString.h"
 #include "settings/Settings.h"
 
-std::atomic<bool> g_engineBusy{false};
 AtomicPoint g_clickPoint{-1, -1};
 std::atomic<bool> g_hoverAfterClick{false};
-std::string g_workerStatus;
-std::vector<cardnum> g_workerCards;
 std::string g_lastWorkerStatus;
-std::vector<cardnum> g_lastWorkerCards;
 ClickableTargets g_workerClickable = ClickableTargets::All();
 ClickableTargets g_lastWorkerClickable = ClickableTargets::All();
 
 namespace {
-
-// How long the end of the program waits for a worker that is still choosing.
-constexpr DWORD kShutdownWaitMs = 2000;
 
 constexpr int kFirstDismissButton = 76;
 constexpr int kLastDismissButton = 81;
@@ -74,17 +67,11 @@ bool StartWorker(Engine* engine)
     return true;
 }
 
-// Destroyed before the worker's inputs above (same file, built after them), so
-// a worker still choosing at the end of the program finds them alive.
-struct WorkerShutdownGuard {
-    ~WorkerShutdownGuard() { WaitForEngineIdle(kShutdownWaitMs); }
-} g_workerShutdownGuard;
-
 } // namespace
 
 Engine::~Engine()
 {
-    WaitForEngineIdle(kShutdownWaitMs);
+    WaitForEngineIdle(kEngineExitWaitMs);
 }
 
 std::vector<int> Engine::NextActions(std::string status)
@@ -199,16 +186,4 @@ unsigned __stdcall TargetWorkerProc(void* /*engine*/)
     // Clearing the flag publishes the point and the hover flag.
     g_engineBusy.store(false, std::memory_order_release);
     return 0;
-}
-
-bool WaitForEngineIdle(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    while (g_engineBusy.load(std::memory_order_acquire)) {
-        if (GetTickCount() - start >= ms) {
-            return false;
-        }
-        Sleep(1);
-    }
-    return true;
 }

@@ -38,5 +38,20 @@ extern ClickableTargets g_lastWorkerClickable;
 POINT ChooseClickTarget();
 unsigned __stdcall TargetWorkerProc(void* engine);
 bool CardsDiffer(const std::vector<cardnum>& a, const std::vector<cardnum>& b);
-// Waits up to `ms` for a running worker to finish (used at shutdown).
-bool WaitForEngineIdle(DWORD ms);
+// How long the end of the program waits for a worker that is still choosing.
+inline constexpr DWORD kEngineExitWaitMs = 2000;
+
+// Waits up to `ms` for a running worker to finish (used at shutdown); false
+// when it is still busy then. Inline so that the exit guard beside the
+// worker's inputs can wait without the rest of the engine.
+inline bool WaitForEngineIdle(DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    while (g_engineBusy.load(std::memory_order_acquire)) {
+        if (GetTickCount() - start >= ms) {
+            return false;
+        }
+        Sleep(1);
+    }
+    return true;
+}

@@ -1,18 +1,13 @@
-// GameScreen's life, its state queries, the blank status string and the values
-// the detectors leave behind.
+// GameScreen's life, its state queries, the blank status string's filling and
+// the values the detectors leave behind (the program's global objects among
+// them are defined with the others in app/ProgramGlobals.cpp).
 #include "game/GameScreen.h"
 
 #include "game/ScanPicture.h"
 #include "screen/Capture.h"
 
-std::string g_blankStatusString;
-
-AtomicPoint g_bingoButtonPoint88{-1, -1};
-AtomicPoint g_bingoButtonPoint89{-1, -1};
-AtomicPoint g_bingoButtonPoint90{-1, -1};
 uint8_t g_cardBingo[3] = {0, 0, 0};
 RECT g_hoverBox{0, 0, 0, 0};
-CTransBmp g_cardsSnapshot;
 RECT g_cardsSnapshotRect{0, 0, 0, 0};
 
 void InitBlankStatusString()

@@ -14,8 +14,6 @@
 #include <utility>
 
 std::string g_scanStatus;
-std::vector<int> g_rememberedNumbers;
-CTransBmp g_regionBitmaps[kStatusLength];
 bool g_newCardsDue = false;
 ClickableTargets g_clickableTargets = ClickableTargets::All();
 

@@ -8,8 +8,6 @@
 #include <algorithm>
 
 HBITMAP g_gameWindowShot = nullptr;
-HPEN g_greenPen = CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
-HPEN g_redPen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
 
 namespace {
 

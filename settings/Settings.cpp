@@ -9,7 +9,6 @@ bool AlwaysOnTop = true;
 bool AlwaysPlayAgain = true;
 int PlayTime = 6;
 bool PlaySoundOnStart2 = false;
-std::string SoundFile = kDefaultSoundFile;
 int predict = 4;
 std::atomic<bool> savebingo{false};
 bool missdaub = true;
