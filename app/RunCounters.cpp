@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/MainDlg.h"
 #include "game/GameScreen.h"
 #include "game/StatusString.h"
 
@@ -161,4 +162,18 @@ int GameScreenCounterReadings::ReadTokenCount()
 int GameScreenCounterReadings::ReadScore()
 {
     return m_screen.ReadScore();
+}
+
+void CBaseTemplateDlg::UpdateCounters(std::string status)
+{
+    GameScreenCounterReadings readings(m_gameScreen);
+    const CounterLinesChanged changed = UpdateRunCounters(status, readings);
+    if (changed.games) {
+        SetStatusText(2, CounterLineText(2).c_str(), true);
+    }
+    if (changed.totals) {
+        for (int line = 3; line <= 5; ++line) {
+            SetStatusText(line, CounterLineText(line).c_str(), true);
+        }
+    }
 }

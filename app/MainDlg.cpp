@@ -1,0 +1,90 @@
+#include "app/MainDlg.h"
+
+#include "app/TimerIds.h"
+#include "framework/DeviceContext.h"
+#include "framework/Resources.h"
+#include "resources/AppIds.h"
+#include "settings/Settings.h"
+
+CBaseTemplateDlg::CBaseTemplateDlg(HWND parent)
+    : CSkinDialog(IDD_MAIN, IDB_SKIN, parent),
+      m_icon(LoadIconA(vx::ResourceModule(), MAKEINTRESOURCEA(IDI_MAIN)))
+{
+}
+
+CBaseTemplateDlg::~CBaseTemplateDlg() = default;
+
+void CBaseTemplateDlg::DoDataExchange(vx::DataExchange& dx)
+{
+    CSkinDialog::DoDataExchange(dx);
+}
+
+bool CBaseTemplateDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    switch (message) {
+    case WM_SYSCOMMAND:
+        OnSysCommand(static_cast<UINT>(wParam), lParam);
+        result = 0;
+        return true;
+    case WM_PAINT:
+        OnPaint();
+        result = 0;
+        return true;
+    case WM_QUERYDRAGICON:
+        result = reinterpret_cast<LRESULT>(OnQueryDragIcon());
+        return true;
+    case WM_TIMER:
+        OnTimer(wParam);
+        result = Default();
+        return true;
+    }
+    return CSkinDialog::OnMessage(message, wParam, lParam, result);
+}
+
+void CBaseTemplateDlg::OnSysCommand(UINT id, LPARAM)
+{
+    // The window minimises first and goes to the tray a moment later.
+    if (id == SC_MINIMIZE && MinimizeToTray) {
+        SetTimer(TIMER_HIDE_TO_TRAY, kHideToTrayDelayMs);
+    }
+    Default();
+}
+
+void CBaseTemplateDlg::OnPaint()
+{
+    if (!IsIconic()) {
+        CSkinDialog::OnPaint();
+        return;
+    }
+    const vx::PaintDc dc(m_hwnd);
+    Send(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.Get()));
+    const int iconWidth = GetSystemMetrics(SM_CXICON);
+    const int iconHeight = GetSystemMetrics(SM_CYICON);
+    const RECT client = ClientRect();
+    const int x = (client.right - client.left - iconWidth + 1) / 2;
+    const int y = (client.bottom - client.top - iconHeight + 1) / 2;
+    DrawIcon(dc, x, y, m_icon);
+}
+
+HCURSOR CBaseTemplateDlg::OnQueryDragIcon() const
+{
+    return static_cast<HCURSOR>(m_icon);
+}
+
+void CBaseTemplateDlg::OnTimer(UINT_PTR id)
+{
+    // The ticks' work comes with the play modes; until then each timer keeps
+    // only its own pace.
+    switch (id) {
+    case TIMER_MONITOR:
+        KillTimer(TIMER_MONITOR);
+        SetTimer(TIMER_MONITOR, kMonitorPeriodMs);
+        break;
+    case TIMER_HIDE_TO_TRAY:
+    case TIMER_CLOCK_ENABLE:
+        KillTimer(id);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,60 @@
+// The program's main window: the skinned dialog (template 102, skin 156) that
+// the application runs modally, so the program lives exactly as long as it.
+// It owns the game reader, the decision maker and the status display, and all
+// of the program's work runs in its message handlers on the GUI thread.
+//
+// Its handlers live in files by topic: construction, painting and the message
+// switch here (MainDlg.cpp), the start in MainDlgInit.cpp, the counters in
+// RunCounters.cpp. A new handler joins the switch in OnMessage.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "game/Engine.h"
+#include "game/GameScreen.h"
+#include "skin/KestoDisplay.h"
+#include "skin/SkinDialog.h"
+
+class CBaseTemplateDlg : public CSkinDialog {
+public:
+    explicit CBaseTemplateDlg(HWND parent = nullptr);
+    ~CBaseTemplateDlg() override;
+    CBaseTemplateDlg(const CBaseTemplateDlg&) = delete;
+    CBaseTemplateDlg& operator=(const CBaseTemplateDlg&) = delete;
+
+    // Counts from one scan's status string (the run counters' state table)
+    // and rewrites the counter lines that the count changed.
+    void UpdateCounters(std::string status);
+
+    KestoDisplay& Display() { return m_display; }
+    HICON Icon() const { return m_icon; }
+
+protected:
+    void DoDataExchange(vx::DataExchange& dx) override;
+    bool OnInitDialog() override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+    void OnSysCommand(UINT id, LPARAM param);
+    void OnPaint();
+    HCURSOR OnQueryDragIcon() const;
+    void OnTimer(UINT_PTR id);
+
+private:
+    // Steps of OnInitDialog.
+    void LoadSmallIcons();
+    void ApplyAlwaysOnTop();
+    void PlayStartSound();
+    void ShowCountersAtStart();
+    void LayOutControls();
+    void ScaleForScreenResolution();
+
+    Engine m_engine;
+    GameScreen m_gameScreen;
+    KestoDisplay m_display;
+    HICON m_icon = nullptr;        // icon 128 at the large size; shared, never destroyed
+    bool m_clockEnabled = false;   // the elapsed-time clock may write status line 1
+    bool m_ready = false;          // no auto-play decision waits to be performed
+    ULONGLONG m_autoPlayStart = 0; // GetTickCount64 at the latest start of auto-play
+};
