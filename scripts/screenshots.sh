@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Makes the README's pictures from the real program: builds only what it needs,
+# starts Vandrelix.exe with its default settings (from a folder of its own, so
+# that no settings file of yours changes the picture) under Wine on a virtual
+# X display, and writes what the screen shows of its main window to
+# docs/main-window.png.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+VX_PACKAGES+=(python3)
+export VX_BUILD_TARGETS="Vandrelix window_shot"
+vx_install
+vx_build
+work="$(mktemp -d)"
+trap 'vx_stop; rm -rf "$work"' EXIT
+# Starts the virtual display even when one is set: the picture must not
+# depend on the desktop it is made on.
+unset DISPLAY
+vx_start_display
+vx_start_wine
+
+bin="$BUILD_DIR/bin"
+cp "$bin/Vandrelix.exe" "$bin/VandrelixSupport.dll" "$bin/Vandrelix.wav" "$work/"
+shot="$BUILD_DIR/tests/app/window_shot.exe"
+
+vx_log "starting the program"
+wine "$work/Vandrelix.exe" </dev/null >/dev/null 2>&1 &
+program=$!
+vx_log "taking the main window's picture"
+wine "$shot" "Norvenda 4.7 - bingo.example" "$(winepath -w "$work/main-window.bmp")" --close </dev/null
+wait "$program" || true
+
+mkdir -p "$VX_ROOT/docs"
+python3 "$VX_ROOT/scripts/bmp_to_png.py" "$work/main-window.bmp" "$VX_ROOT/docs/main-window.png"
+vx_log "written docs/main-window.png"
