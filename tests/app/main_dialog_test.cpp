@@ -13,10 +13,7 @@
 #include "app/DpiScaling.h"
 #include "app/MainDlg.h"
 #include "app/RunCounters.h"
-#include "framework/Bitmap.h"
-#include "framework/DeviceContext.h"
 #include "framework/Resources.h"
-#include "framework/SelectGuard.h"
 #include "game/Engine.h"
 #include "game/GameScreen.h"
 #include "resources/AppIds.h"
@@ -24,7 +21,7 @@
 #include "settings/Settings.h"
 #include "settings/SoundPlayer.h"
 #include "tests/app/BrokenSettingsFiles.h"
-#include "tests/support/Dib32.h"
+#include "tests/skin/SkinPixels.h"
 #include "tests/support/PumpedWait.h"
 
 namespace {
@@ -315,29 +312,6 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenSettingsOnStart, ::testing::ValuesIn(vxapp
 
 // --- the window's picture ---------------------------------------------------
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<COLORREF> pixels;
-    COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
-};
-
-Picture ClientPicture(HWND window)
-{
-    const RECT client = vx::WindowRef(window).ClientRect();
-    const vx::WindowDc dc(window);
-    return Picture{client.right, client.bottom, vxtest::CapturePixels(dc, 0, 0, client.right, client.bottom)};
-}
-
-Picture ResourcePicture(WORD id)
-{
-    const vx::Bitmap bitmap = vx::Bitmap::FromResource(id);
-    const SIZE size = bitmap.Size();
-    const vx::MemoryDc dc(nullptr);
-    const vx::SelectGuard selected(dc, bitmap);
-    return Picture{size.cx, size.cy, vxtest::CapturePixels(dc, 0, 0, size.cx, size.cy)};
-}
-
 bool Inside(const RECT& r, int x, int y)
 {
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
@@ -353,10 +327,10 @@ TEST_F(MainDialogTest, ItsPictureIsTheSkinWithTheFacesInTheirSlotsAndTheCounters
     dialog.Invalidate();
     vxtest::PumpedWait(500);
 
-    const Picture shown = ClientPicture(dialog);
-    const Picture skin = ResourcePicture(IDB_SKIN);
-    ASSERT_EQ(shown.width, skin.width);
-    ASSERT_EQ(shown.height, skin.height);
+    const vxtest::Pixels shown = vxtest::ClientPixels(dialog, dialog.ClientRect());
+    const vxtest::Pixels skin = vxtest::ResourcePixels(IDB_SKIN);
+    ASSERT_EQ(shown.Width(), skin.Width());
+    ASSERT_EQ(shown.Height(), skin.Height());
 
     struct Face {
         int id;
@@ -370,15 +344,8 @@ TEST_F(MainDialogTest, ItsPictureIsTheSkinWithTheFacesInTheirSlotsAndTheCounters
     for (const Face& f : faces) {
         const RECT slot = dialog.ChildRect(dialog.Item(f.id));
         covered.push_back(slot);
-        const Picture face = ResourcePicture(f.face);
-        ASSERT_EQ(slot.right - slot.left, face.width);
-        int differing = 0;
-        for (int y = 0; y < face.height; ++y) {
-            for (int x = 0; x < face.width; ++x) {
-                differing += shown.At(slot.left + x, slot.top + y) != face.At(x, y);
-            }
-        }
-        EXPECT_EQ(differing, 0) << "face " << f.face;
+        EXPECT_EQ(vxtest::Mismatches(vxtest::ClientPixels(dialog, slot), vxtest::ResourcePixels(f.face)), 0)
+            << "face " << f.face;
     }
 
     // Each counter line has ink inside its own rectangle.
@@ -396,8 +363,8 @@ TEST_F(MainDialogTest, ItsPictureIsTheSkinWithTheFacesInTheirSlotsAndTheCounters
 
     // Everywhere else, the empty lines 0 and 1 included, the skin as it is.
     int differing = 0;
-    for (int y = 0; y < shown.height; ++y) {
-        for (int x = 0; x < shown.width; ++x) {
+    for (int y = 0; y < shown.Height(); ++y) {
+        for (int x = 0; x < shown.Width(); ++x) {
             bool inCovered = false;
             for (const RECT& r : covered) {
                 inCovered = inCovered || Inside(r, x, y);
