@@ -34,12 +34,12 @@ std::string CConfig::GetString(const char* section, const char* key,
     return value;
 }
 
-void CConfig::WriteString(const char* section, const char* key, const std::string& value) const {
-    WritePrivateProfileStringA(section, key, value.c_str(), m_iniPath.c_str());
+bool CConfig::WriteString(const char* section, const char* key, const std::string& value) const {
+    return WritePrivateProfileStringA(section, key, value.c_str(), m_iniPath.c_str()) != FALSE;
 }
 
-void CConfig::WriteInt(const char* section, const char* key, int value) const {
-    WriteString(section, key, std::to_string(value));
+bool CConfig::WriteInt(const char* section, const char* key, int value) const {
+    return WriteString(section, key, std::to_string(value));
 }
 
 std::string GetExePath() {

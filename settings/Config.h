@@ -20,10 +20,12 @@ public:
     unsigned GetInt(const char* section, const char* key, int def) const;
     // The key's text, at most 32,766 characters; `def` when missing.
     std::string GetString(const char* section, const char* key, const std::string& def) const;
-    // Creates the file, section or key as needed; a failed write is ignored.
-    void WriteString(const char* section, const char* key, const std::string& value) const;
-    // Writes the value as decimal text ("-1" for minus one).
-    void WriteInt(const char* section, const char* key, int value) const;
+    // Creates the file, section or key as needed. Answers whether the value
+    // reached the file (false for a folder or a read-only file in its place);
+    // a caller that has nothing to tell the user may ignore it.
+    bool WriteString(const char* section, const char* key, const std::string& value) const;
+    // Writes the value as decimal text ("-1" for minus one); answers as WriteString.
+    bool WriteInt(const char* section, const char* key, int value) const;
 
     const std::string& IniPath() const { return m_iniPath; }
 

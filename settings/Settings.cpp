@@ -2,18 +2,21 @@
 
 #include "Config.h"
 
-int PlaySpeed = 2;
-bool AlwaysHint = true;
-bool MinimizeToTray = false;
-bool AlwaysOnTop = true;
-bool AlwaysPlayAgain = true;
-int PlayTime = 6;
-bool PlaySoundOnStart2 = false;
-int predict = 4;
-std::atomic<bool> savebingo{false};
-bool missdaub = true;
-bool predaub = true;
-std::atomic<bool> allsquares{true};
+// Each value starts at its default, made at compile time, so that the values
+// hold their defaults before any code of the program runs. (SoundFile, a
+// string, is made with the program's global objects.)
+constinit int PlaySpeed = SettingsValues{}.playSpeed;
+constinit bool AlwaysHint = SettingsValues{}.alwaysHint;
+constinit bool MinimizeToTray = SettingsValues{}.minimizeToTray;
+constinit bool AlwaysOnTop = SettingsValues{}.alwaysOnTop;
+constinit bool AlwaysPlayAgain = SettingsValues{}.alwaysPlayAgain;
+constinit int PlayTime = SettingsValues{}.playTime;
+constinit bool PlaySoundOnStart2 = SettingsValues{}.playSoundOnStart;
+constinit int predict = SettingsValues{}.predict;
+constinit std::atomic<bool> savebingo{SettingsValues{}.saveBingo};
+constinit bool missdaub = SettingsValues{}.missDaub;
+constinit bool predaub = SettingsValues{}.preDaub;
+constinit std::atomic<bool> allsquares{SettingsValues{}.allSquares};
 
 std::atomic<bool> g_settingsChanged{false};
 
@@ -40,21 +43,22 @@ void LoadSettings() {
 }
 
 void LoadSettings(const CConfig& config) {
-    int speed = ReadInt(config, kSpeed, "PlaySpeed:", 2);
-    const bool hint = ReadFlag(config, kGeneral, "AlwaysHint:", true);
-    const bool tray = ReadFlag(config, kGeneral, "MinimizeToTray:", false);
-    const bool onTop = ReadFlag(config, kGeneral, "AlwaysOnTop:", true);
-    bool playAgain = ReadFlag(config, kAutoPlay, "AlwaysPlayAgain:", true);
-    const int playTime = ReadInt(config, kAutoPlay, "PlayTime:", 6);
-    const bool sound = ReadFlag(config, kSound, "PlaySoundOnStart2:", false);
-    std::string soundFile = config.GetString(kSound, "SoundFile:", kDefaultSoundFile);
-    const int range = ReadInt(config, kGame, "predict", 4);
-    const bool saveBingos = ReadFlag(config, kGame, "savebingo", false);
-    const bool misDaubs = ReadFlag(config, kGame, "missdaub", true);
-    const bool preDaubs = ReadFlag(config, kGame, "predaub", true);
-    const bool everySquare = ReadFlag(config, kGame, "allsquares", true);
+    const SettingsValues d;
+    int speed = ReadInt(config, kSpeed, "PlaySpeed:", d.playSpeed);
+    const bool hint = ReadFlag(config, kGeneral, "AlwaysHint:", d.alwaysHint);
+    const bool tray = ReadFlag(config, kGeneral, "MinimizeToTray:", d.minimizeToTray);
+    const bool onTop = ReadFlag(config, kGeneral, "AlwaysOnTop:", d.alwaysOnTop);
+    bool playAgain = ReadFlag(config, kAutoPlay, "AlwaysPlayAgain:", d.alwaysPlayAgain);
+    const int playTime = ReadInt(config, kAutoPlay, "PlayTime:", d.playTime);
+    const bool sound = ReadFlag(config, kSound, "PlaySoundOnStart2:", d.playSoundOnStart);
+    std::string soundFile = config.GetString(kSound, "SoundFile:", d.soundFile);
+    const int range = ReadInt(config, kGame, "predict", d.predict);
+    const bool saveBingos = ReadFlag(config, kGame, "savebingo", d.saveBingo);
+    const bool misDaubs = ReadFlag(config, kGame, "missdaub", d.missDaub);
+    const bool preDaubs = ReadFlag(config, kGame, "predaub", d.preDaub);
+    const bool everySquare = ReadFlag(config, kGame, "allsquares", d.allSquares);
 
-    if (speed < 1 || speed > 10) speed = 2;
+    if (speed < 1 || speed > 10) speed = d.playSpeed;
     // With a play-time limit auto-play runs until the limit ends it.
     if (playTime < 6) playAgain = true;
 
@@ -73,22 +77,49 @@ void LoadSettings(const CConfig& config) {
     allsquares = everySquare;
 }
 
-void SaveSettings() {
-    SaveSettings(CConfig());
+SettingsValues CurrentSettings() {
+    SettingsValues values;
+    values.playSpeed = PlaySpeed;
+    values.alwaysHint = AlwaysHint;
+    values.minimizeToTray = MinimizeToTray;
+    values.alwaysOnTop = AlwaysOnTop;
+    values.alwaysPlayAgain = AlwaysPlayAgain;
+    values.playTime = PlayTime;
+    values.playSoundOnStart = PlaySoundOnStart2;
+    values.soundFile = SoundFile;
+    values.predict = predict;
+    values.saveBingo = savebingo;
+    values.missDaub = missdaub;
+    values.preDaub = predaub;
+    values.allSquares = allsquares;
+    return values;
 }
 
-void SaveSettings(const CConfig& config) {
-    config.WriteInt(kSpeed, "PlaySpeed:", PlaySpeed);
-    config.WriteInt(kGeneral, "AlwaysHint:", AlwaysHint ? 1 : 0);
-    config.WriteInt(kGeneral, "MinimizeToTray:", MinimizeToTray ? 1 : 0);
-    config.WriteInt(kGeneral, "AlwaysOnTop:", AlwaysOnTop ? 1 : 0);
-    config.WriteInt(kAutoPlay, "AlwaysPlayAgain:", AlwaysPlayAgain ? 1 : 0);
-    config.WriteInt(kAutoPlay, "PlayTime:", PlayTime);
-    config.WriteInt(kSound, "PlaySoundOnStart2:", PlaySoundOnStart2 ? 1 : 0);
-    config.WriteString(kSound, "SoundFile:", SoundFile);
-    config.WriteInt(kGame, "predict", predict);
-    config.WriteInt(kGame, "savebingo", savebingo ? 1 : 0);
-    config.WriteInt(kGame, "missdaub", missdaub ? 1 : 0);
-    config.WriteInt(kGame, "predaub", predaub ? 1 : 0);
-    config.WriteInt(kGame, "allsquares", allsquares ? 1 : 0);
+bool SaveSettings() {
+    return SaveSettings(CConfig());
+}
+
+bool SaveSettings(const CConfig& config) {
+    return SaveSettings(config, CurrentSettings());
+}
+
+bool SaveSettings(const CConfig& config, const SettingsValues& values) {
+    // Every key is tried even after a failure, so that as much as can be
+    // saved is.
+    bool saved = true;
+    auto flag = [](bool value) { return value ? 1 : 0; };
+    saved &= config.WriteInt(kSpeed, "PlaySpeed:", values.playSpeed);
+    saved &= config.WriteInt(kGeneral, "AlwaysHint:", flag(values.alwaysHint));
+    saved &= config.WriteInt(kGeneral, "MinimizeToTray:", flag(values.minimizeToTray));
+    saved &= config.WriteInt(kGeneral, "AlwaysOnTop:", flag(values.alwaysOnTop));
+    saved &= config.WriteInt(kAutoPlay, "AlwaysPlayAgain:", flag(values.alwaysPlayAgain));
+    saved &= config.WriteInt(kAutoPlay, "PlayTime:", values.playTime);
+    saved &= config.WriteInt(kSound, "PlaySoundOnStart2:", flag(values.playSoundOnStart));
+    saved &= config.WriteString(kSound, "SoundFile:", values.soundFile);
+    saved &= config.WriteInt(kGame, "predict", values.predict);
+    saved &= config.WriteInt(kGame, "savebingo", flag(values.saveBingo));
+    saved &= config.WriteInt(kGame, "missdaub", flag(values.missDaub));
+    saved &= config.WriteInt(kGame, "predaub", flag(values.preDaub));
+    saved &= config.WriteInt(kGame, "allsquares", flag(values.allSquares));
+    return saved;
 }

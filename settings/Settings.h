@@ -24,6 +24,27 @@ extern bool missdaub;            // mark wrongly daubed squares for another clic
 extern bool predaub;             // verify squares the game daubed in advance
 extern std::atomic<bool> allsquares; // daub every called square, not only bingo-ink ones
 
+// The thirteen settings as one record: what a save writes and what the
+// options dialog shows. A record made with no values holds the defaults.
+struct SettingsValues {
+    int playSpeed = 2;
+    bool alwaysHint = true;
+    bool minimizeToTray = false;
+    bool alwaysOnTop = true;
+    bool alwaysPlayAgain = true;
+    int playTime = 6;
+    bool playSoundOnStart = false;
+    std::string soundFile = kDefaultSoundFile;
+    int predict = 4;
+    bool saveBingo = false;
+    bool missDaub = true;
+    bool preDaub = true;
+    bool allSquares = true;
+};
+
+// The process-wide values above as one record.
+SettingsValues CurrentSettings();
+
 // Set by the options dialog's OK; the engine takes it as a change of its inputs
 // and clears it. LoadSettings leaves it alone.
 extern std::atomic<bool> g_settingsChanged;
@@ -34,6 +55,9 @@ extern std::atomic<bool> g_settingsChanged;
 void LoadSettings();
 void LoadSettings(const CConfig& config);
 
-// Writes all thirteen values, each in its section, in the file's fixed order.
-void SaveSettings();
-void SaveSettings(const CConfig& config);
+// Writes all thirteen values (the process-wide ones unless given), each in its
+// section, in the file's fixed order. Every key is written even when one
+// fails; answers whether all of them reached the file.
+bool SaveSettings();
+bool SaveSettings(const CConfig& config);
+bool SaveSettings(const CConfig& config, const SettingsValues& values);

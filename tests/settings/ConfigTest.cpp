@@ -95,3 +95,26 @@ TEST(ConfigTest, DirectoryOfDropsTheLastBackslashAndWhatFollows) {
         EXPECT_EQ(DirectoryOf(c.path), c.folder) << c.path.substr(0, 40);
     }
 }
+
+TEST(ConfigTest, WritesAnswerWhetherTheValueReachedTheFile) {
+    TempFolder folder;
+    const std::string writable = folder.File("Vandrelix.ini");
+    const std::string folderInItsPlace = folder.File("folder.ini");
+    CreateDirectoryA(folderInItsPlace.c_str(), nullptr);
+
+    struct Case {
+        const char* what;
+        std::string path;
+        bool written;
+    } cases[] = {
+        {"a new file", writable, true},
+        {"the same file again", writable, true},
+        {"a folder in the file's place", folderInItsPlace, false},
+        {"a file in a missing folder", folder.File("missing\\Vandrelix.ini"), false},
+    };
+    for (const auto& c : cases) {
+        const CConfig config(c.path);
+        EXPECT_EQ(config.WriteInt("SPEED", "PlaySpeed:", 5), c.written) << c.what;
+        EXPECT_EQ(config.WriteString("SOUND", "SoundFile:", "a.wav"), c.written) << c.what;
+    }
+}

@@ -272,3 +272,43 @@ TEST_F(SettingsTest, LongestSoundFileMakesAFullPath) {
     const std::string folderPath = GetExeDirectory();
     EXPECT_EQ(MakeFullPath(folderPath, SoundFile), folderPath + "\\" + SoundFile);
 }
+
+TEST_F(SettingsTest, SaveAnswersWhetherEveryKeyReachedTheFile) {
+    const std::string path = folder.File("Vandrelix.ini");
+    EXPECT_TRUE(SaveSettings(CConfig(path)));
+    EXPECT_EQ(NonBlankLines(path).size(), 18u);
+
+    const std::string blocked = folder.File("blocked.ini");
+    CreateDirectoryA(blocked.c_str(), nullptr);
+    EXPECT_FALSE(SaveSettings(CConfig(blocked)));
+}
+
+TEST_F(SettingsTest, ARecordMadeWithNoValuesHoldsTheDefaults) {
+    // What a load of nothing gives, the record's own values and what the
+    // current values read back as must all be one and the same.
+    LoadFrom(folder.File("missing.ini"));
+    ExpectDefaults();
+    const std::string fromDefaults = folder.File("defaults.ini");
+    const std::string fromCurrent = folder.File("current.ini");
+    SaveSettings(CConfig(fromDefaults), SettingsValues{});
+    SaveSettings(CConfig(fromCurrent), CurrentSettings());
+    EXPECT_EQ(ReadTextFile(fromDefaults), ReadTextFile(fromCurrent));
+}
+
+TEST_F(SettingsTest, CurrentSettingsReadsEveryValue) {
+    // SetUp put every value off its default.
+    const SettingsValues values = CurrentSettings();
+    EXPECT_EQ(values.playSpeed, 9);
+    EXPECT_FALSE(values.alwaysHint);
+    EXPECT_TRUE(values.minimizeToTray);
+    EXPECT_FALSE(values.alwaysOnTop);
+    EXPECT_FALSE(values.alwaysPlayAgain);
+    EXPECT_EQ(values.playTime, 3);
+    EXPECT_TRUE(values.playSoundOnStart);
+    EXPECT_EQ(values.soundFile, "other.wav");
+    EXPECT_EQ(values.predict, 1);
+    EXPECT_TRUE(values.saveBingo);
+    EXPECT_FALSE(values.missDaub);
+    EXPECT_FALSE(values.preDaub);
+    EXPECT_FALSE(values.allSquares);
+}
