@@ -9,7 +9,7 @@
 #include "screen/Capture.h"
 #include "screen/CaptureMath.h"
 #include "screen/PixelSearch.h"
-#include "textrecog/MemoryContext.h"
+#include "framework/DeviceContext.h"
 
 namespace {
 
@@ -89,9 +89,9 @@ bool GameShot::Load(HBITMAP shot)
     request.bmiHeader.biPlanes = 1;
     request.bmiHeader.biBitCount = 32;
     request.bmiHeader.biCompression = BI_RGB;
-    MemoryContext dc;
-    if (dc.get() == nullptr ||
-        GetDIBits(dc.get(), shot, 0, static_cast<UINT>(info.bmHeight), m_pixels.data(), &request,
+    const vx::MemoryDc dc(nullptr);
+    if (dc.IsNull() ||
+        GetDIBits(dc, shot, 0, static_cast<UINT>(info.bmHeight), m_pixels.data(), &request,
                   DIB_RGB_COLORS) != info.bmHeight) {
         return false;
     }

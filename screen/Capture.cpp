@@ -2,8 +2,11 @@
 
 #include "CaptureMath.h"
 #include "CxImage.h"
-#include "OwnedBitmap.h"
 #include "PixelSearch.h"
+
+#include "framework/Bitmap.h"
+#include "framework/DeviceContext.h"
+#include "framework/SelectGuard.h"
 
 #include <algorithm>
 
@@ -11,85 +14,30 @@ HBITMAP g_gameWindowShot = nullptr;
 
 namespace {
 
-// Device context of a whole window (frame included), released on every path.
-class WindowDC {
-public:
-    explicit WindowDC(HWND window) : m_window(window), m_dc(GetWindowDC(window)) {}
-    ~WindowDC()
-    {
-        if (m_dc != nullptr) {
-            ReleaseDC(m_window, m_dc);
-        }
-    }
-    WindowDC(const WindowDC&) = delete;
-    WindowDC& operator=(const WindowDC&) = delete;
-    HDC get() const { return m_dc; }
-
-private:
-    HWND m_window;
-    HDC m_dc;
-};
-
-// Memory device context, deleted on every path.
-class MemoryDC {
-public:
-    explicit MemoryDC(HDC compatibleWith) : m_dc(CreateCompatibleDC(compatibleWith)) {}
-    ~MemoryDC()
-    {
-        if (m_dc != nullptr) {
-            DeleteDC(m_dc);
-        }
-    }
-    MemoryDC(const MemoryDC&) = delete;
-    MemoryDC& operator=(const MemoryDC&) = delete;
-    HDC get() const { return m_dc; }
-
-private:
-    HDC m_dc;
-};
-
-// Selects a GDI object into a context and puts the previous one back.
-class Selection {
-public:
-    Selection(HDC dc, HGDIOBJ object) : m_dc(dc), m_previous(SelectObject(dc, object)) {}
-    ~Selection()
-    {
-        if (m_previous != nullptr && m_previous != HGDI_ERROR) {
-            SelectObject(m_dc, m_previous);
-        }
-    }
-    Selection(const Selection&) = delete;
-    Selection& operator=(const Selection&) = delete;
-    bool ok() const { return m_previous != nullptr && m_previous != HGDI_ERROR; }
-
-private:
-    HDC m_dc;
-    HGDIOBJ m_previous;
-};
-
-// Makes a black bitmap compatible with `dc` and, when `source` is given, copies
-// `area` of it in. Returns the bitmap (null only when none could be made) and
-// whether a copy happened.
+// Makes a black bitmap compatible with `compatible` and, when `source` is
+// given, copies `area` of it in. Returns the bitmap (null only when none could
+// be made) and whether a copy happened.
 HBITMAP MakeCapture(HDC compatible, int width, int height, HDC source, const CopyArea& area,
                     bool& copied)
 {
     copied = false;
-    OwnedBitmap bitmap(CreateCompatibleBitmap(compatible, width, height));
-    MemoryDC memory(compatible);
-    if (bitmap.get() == nullptr || memory.get() == nullptr) {
+    vx::Bitmap bitmap = vx::Bitmap::CreateCompatible(compatible, width, height);
+    vx::MemoryDc memory(compatible);
+    if (bitmap.IsNull() || memory.IsNull()) {
         return nullptr;
     }
-    Selection selected(memory.get(), bitmap.get());
-    if (!selected.ok()) {
+    vx::SelectGuard selected(memory, bitmap);
+    if (!selected.Selected()) {
         return nullptr;
     }
     // Whatever the copy does not reach stays black, never undefined.
-    PatBlt(memory.get(), 0, 0, width, height, BLACKNESS);
+    PatBlt(memory, 0, 0, width, height, BLACKNESS);
     if (source != nullptr && !area.IsEmpty()) {
-        copied = BitBlt(memory.get(), area.destX, area.destY, area.width, area.height, source,
+        copied = BitBlt(memory, area.destX, area.destY, area.width, area.height, source,
                         area.sourceX, area.sourceY, SRCCOPY) != FALSE;
     }
-    return bitmap.release();
+    selected.Restore();
+    return bitmap.Detach();
 }
 
 // The pixels a whole-window context can supply, in its own coordinates.
@@ -112,26 +60,27 @@ template <typename Search>
 bool FindInWindow(HWND window, HBITMAP templ, POINT& out, RECT rect, bool hitFrame, bool areaFrame,
                   Search search)
 {
-    OwnedBitmap capture;
+    HBITMAP raw = nullptr;
     // A capture that copied nothing holds no picture to search; the area frame
     // is still drawn below, found or not.
-    const bool captured = CaptureRect(window, rect, capture.slot(), false);
+    const bool captured = CaptureRect(window, rect, raw, false);
+    const vx::Bitmap capture(raw);
     POINT hit{};
-    const bool found = captured && templ != nullptr && search(capture.get(), templ, hit);
+    const bool found = captured && templ != nullptr && search(capture.Get(), templ, hit);
     if (found) {
         out = POINT{hit.x + rect.left, hit.y + rect.top};
     }
     if (hitFrame || areaFrame) {
-        WindowDC dc(window);
-        if (dc.get() != nullptr) {
+        const vx::WindowDc dc(window, vx::WindowDc::Area::Whole);
+        if (!dc.IsNull()) {
             if (areaFrame) {
-                DrawFrame(dc.get(), rect, g_greenPen);
+                DrawFrame(dc, rect, g_greenPen);
             }
             if (found && hitFrame) {
                 int width = 0;
                 int height = 0;
                 GetBitmapSize(templ, width, height);
-                DrawFrame(dc.get(),
+                DrawFrame(dc,
                           RECT{out.x - width / 2, out.y - height / 2, out.x + width / 2,
                                out.y + height / 2},
                           g_redPen);
@@ -146,8 +95,8 @@ bool FindInWindow(HWND window, HBITMAP templ, POINT& out, RECT rect, bool hitFra
 template <typename Search>
 bool FindResourceInWindow(WORD id, Search search)
 {
-    OwnedBitmap templ(LoadResourceBitmap(id));
-    return search(templ.get());
+    const vx::Bitmap templ(LoadResourceBitmap(id));
+    return search(templ.Get());
 }
 
 } // namespace
@@ -178,14 +127,9 @@ HBITMAP LoadResourceBitmap(WORD id)
 
 void GetBitmapSize(HBITMAP bitmap, int& width, int& height)
 {
-    BITMAP info{};
-    if (bitmap == nullptr || GetObjectA(bitmap, sizeof(info), &info) == 0) {
-        width = 0;
-        height = 0;
-        return;
-    }
-    width = info.bmWidth;
-    height = info.bmHeight;
+    const SIZE size = vx::BitmapSize(bitmap);
+    width = size.cx;
+    height = size.cy;
 }
 
 void DrawFrame(HDC dc, RECT rect, HPEN pen)
@@ -198,7 +142,7 @@ void DrawFrame(HDC dc, RECT rect, HPEN pen)
                               {rect.right, rect.bottom},
                               {rect.left, rect.bottom},
                               {rect.left, rect.top}};
-    Selection selected(dc, pen);
+    const vx::SelectGuard selected(dc, pen);
     Polyline(dc, corners, 5);
 }
 
@@ -210,16 +154,16 @@ bool CaptureScreenRect(HWND window, RECT rect, HBITMAP& slot, bool frame)
     if (width <= 0 || height <= 0) {
         return false;
     }
-    WindowDC source(window);
-    if (source.get() == nullptr) {
+    const vx::WindowDc source(window, vx::WindowDc::Area::Whole);
+    if (source.IsNull()) {
         return false;
     }
     bool copied = false;
-    slot = MakeCapture(source.get(), width, height, source.get(),
+    slot = MakeCapture(source, width, height, source,
                        ClipCopyArea(rect, WindowSourceBounds(window)), copied);
     if (frame) {
         // After the copy, so the frame is not part of the picture.
-        DrawFrame(source.get(), rect, g_greenPen);
+        DrawFrame(source, rect, g_greenPen);
     }
     return copied;
 }
@@ -232,27 +176,25 @@ bool CropBitmap(HBITMAP source, RECT rect, HBITMAP& slot)
     if (width <= 0 || height <= 0) {
         return false;
     }
-    WindowDC screen(nullptr);
-    MemoryDC sourceDC(screen.get());
-    if (sourceDC.get() == nullptr) {
+    const vx::WindowDc screen(nullptr);
+    const vx::MemoryDc sourceDC(screen);
+    if (sourceDC.IsNull()) {
         return false;
     }
-    int sourceWidth = 0;
-    int sourceHeight = 0;
-    GetBitmapSize(source, sourceWidth, sourceHeight);
+    const SIZE sourceSize = vx::BitmapSize(source);
     bool copied = false;
-    if (source != nullptr && sourceWidth > 0 && sourceHeight > 0) {
-        Selection selected(sourceDC.get(), source);
-        if (selected.ok()) {
+    if (sourceSize.cx > 0 && sourceSize.cy > 0) {
+        const vx::SelectGuard selected(sourceDC, source);
+        if (selected.Selected()) {
             // Compatible with the context holding the source: the source's format.
-            slot = MakeCapture(sourceDC.get(), width, height, sourceDC.get(),
-                               ClipCopyArea(rect, RECT{0, 0, sourceWidth - 1, sourceHeight - 1}),
+            slot = MakeCapture(sourceDC, width, height, sourceDC,
+                               ClipCopyArea(rect, RECT{0, 0, sourceSize.cx - 1, sourceSize.cy - 1}),
                                copied);
             return slot != nullptr && copied;
         }
     }
     // No source to cut from: a black picture of the requested size.
-    slot = MakeCapture(screen.get(), width, height, nullptr, CopyArea{}, copied);
+    slot = MakeCapture(screen, width, height, nullptr, CopyArea{}, copied);
     return false;
 }
 
@@ -320,11 +262,13 @@ bool FindResourceBitmapInWindowPercent(HWND window, WORD id, POINT& out, RECT re
 
 int CountColourInWindowRect(HWND window, COLORREF colour, RECT rect, int tolerance)
 {
-    OwnedBitmap capture;
-    if (!CaptureRect(window, rect, capture.slot(), false)) {
+    HBITMAP raw = nullptr;
+    const bool captured = CaptureRect(window, rect, raw, false);
+    const vx::Bitmap capture(raw);
+    if (!captured) {
         return 0;
     }
-    return static_cast<int>(CountColour(capture.get(), colour, tolerance));
+    return static_cast<int>(CountColour(capture.Get(), colour, tolerance));
 }
 
 bool SaveBitmapAsBmp(HBITMAP bitmap, const char* path)

@@ -1,5 +1,7 @@
 #include "CxImage.h"
 
+#include "framework/DeviceContext.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -23,18 +25,6 @@ uint32_t NormalisedBpp(uint32_t bpp)
     if (bpp <= 8) return 8;
     return 24;
 }
-
-// Screen device context released on every path.
-class ScreenDC {
-public:
-    ScreenDC() : m_dc(GetDC(nullptr)) {}
-    ~ScreenDC() { if (m_dc) ReleaseDC(nullptr, m_dc); }
-    ScreenDC(const ScreenDC&) = delete;
-    ScreenDC& operator=(const ScreenDC&) = delete;
-    HDC get() const { return m_dc; }
-private:
-    HDC m_dc;
-};
 
 } // namespace
 
@@ -217,18 +207,18 @@ bool CxImage::CreateFromHBITMAP(HBITMAP bitmap, HPALETTE palette)
     if (!GetObjectA(bitmap, sizeof(info), &info)) return false;
     if (!Create(info.bmWidth, info.bmHeight, info.bmBitsPixel, CXIMAGE_FORMAT_UNKNOWN)) return false;
 
-    ScreenDC screen;
-    if (!screen.get()) return false;
+    const vx::WindowDc screen(nullptr);
+    if (screen.IsNull()) return false;
     HPALETTE oldPalette = nullptr;
     if (palette) {
-        oldPalette = SelectPalette(screen.get(), palette, FALSE);
-        RealizePalette(screen.get());
+        oldPalette = SelectPalette(screen.Get(), palette, FALSE);
+        RealizePalette(screen.Get());
     }
     // A conversion that fails leaves black pixels rather than whatever malloc gave.
     memset(m_pixels, 0, m_header.biSizeImage);
-    const int lines = GetDIBits(screen.get(), bitmap, 0, static_cast<UINT>(m_header.biHeight),
+    const int lines = GetDIBits(screen.Get(), bitmap, 0, static_cast<UINT>(m_header.biHeight),
                                 m_pixels, reinterpret_cast<BITMAPINFO*>(m_dib), DIB_RGB_COLORS);
-    if (oldPalette) SelectPalette(screen.get(), oldPalette, FALSE);
+    if (oldPalette) SelectPalette(screen.Get(), oldPalette, FALSE);
     // GetDIBits may have rewritten the block's header (image size); keep ours.
     memcpy(m_dib, &m_header, sizeof(BITMAPINFOHEADER));
     if (lines == 0) {
@@ -245,11 +235,10 @@ HBITMAP CxImage::MakeBitmap(HDC dc) const
     if (dc) {
         return CreateDIBitmap(dc, &info->bmiHeader, CBM_INIT, m_pixels, info, DIB_RGB_COLORS);
     }
-    HDC memory = CreateCompatibleDC(nullptr);
+    const vx::MemoryDc memory(nullptr);
     void* bits = nullptr;
     HBITMAP section = CreateDIBSection(memory, info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (section && bits) memcpy(bits, m_pixels, m_header.biSizeImage);
-    if (memory) DeleteDC(memory);
     return section;
 }
 

@@ -2,6 +2,8 @@
 
 #include "CxImage.h"
 
+#include "framework/Bitmap.h"
+
 #include <climits>
 #include <cstddef>
 #include <cstdlib>
@@ -369,9 +371,9 @@ bool FindImagePercent(HBITMAP image, HBITMAP templ, POINT& out, int percent)
 bool FindColour(HBITMAP bitmap, COLORREF colour, POINT& out, int x0, int y0, int x1, int y1,
                 int mode, int direction, bool inclusive)
 {
-    BITMAP info{};
-    if (!bitmap || !GetObjectA(bitmap, sizeof(info), &info)) return false;
-    const int W = info.bmWidth, H = info.bmHeight;
+    const SIZE size = vx::BitmapSize(bitmap);
+    const int W = size.cx, H = size.cy;
+    if (W <= 0 || H <= 0) return false;
     x0 = x0 < 0 ? 0 : (x0 > W ? W : x0);
     y0 = y0 < 0 ? 0 : (y0 > H ? H : y0);
     // The inclusive flag moves the ends one further; clamped first, so an end

@@ -1,5 +1,7 @@
 #include "textrecog/BitmapMask.h"
-#include "textrecog/MemoryContext.h"
+
+#include "framework/Bitmap.h"
+#include "framework/DeviceContext.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,14 +9,12 @@
 
 namespace {
 
-bool BitmapSize(HBITMAP bitmap, int& width, int& height)
+// Width and height of a bitmap that has pixels; false for null or an empty one.
+bool PixelSize(HBITMAP bitmap, int& width, int& height)
 {
-    BITMAP info{};
-    if (bitmap == nullptr || GetObjectA(bitmap, sizeof(info), &info) == 0) {
-        return false;
-    }
-    width = info.bmWidth;
-    height = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+    const SIZE size = vx::BitmapSize(bitmap);
+    width = size.cx;
+    height = size.cy;
     return width > 0 && height > 0;
 }
 
@@ -28,7 +28,7 @@ bool MaskOfArea(HBITMAP bitmap, RECT area, GlyphMask& out, Classify isInk)
     int bitmapHeight = 0;
     const long long width = static_cast<long long>(area.right) - area.left + 1;
     const long long height = static_cast<long long>(area.bottom) - area.top + 1;
-    if (!BitmapSize(bitmap, bitmapWidth, bitmapHeight) || width <= 0 || height <= 0 ||
+    if (!PixelSize(bitmap, bitmapWidth, bitmapHeight) || width <= 0 || height <= 0 ||
         width * height > 64LL * 1024 * 1024) {
         return false;
     }
@@ -54,9 +54,9 @@ bool MaskOfArea(HBITMAP bitmap, RECT area, GlyphMask& out, Classify isInk)
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    MemoryContext dc;
-    if (dc.get() == nullptr ||
-        GetDIBits(dc.get(), bitmap, static_cast<UINT>(bitmapHeight - 1 - bottom), static_cast<UINT>(rows),
+    const vx::MemoryDc dc(nullptr);
+    if (dc.IsNull() ||
+        GetDIBits(dc, bitmap, static_cast<UINT>(bitmapHeight - 1 - bottom), static_cast<UINT>(rows),
                   pixels.data(), &info, DIB_RGB_COLORS) != rows) {
         out = GlyphMask();
         return false;
@@ -80,7 +80,7 @@ bool MaskOf(HBITMAP bitmap, GlyphMask& out, Classify isInk)
 {
     int width = 0;
     int height = 0;
-    if (!BitmapSize(bitmap, width, height)) {
+    if (!PixelSize(bitmap, width, height)) {
         out = GlyphMask();
         return false;
     }

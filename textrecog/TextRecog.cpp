@@ -7,8 +7,9 @@
 
 #include "screen/Capture.h"
 #include "screen/Input.h"
-#include "screen/OwnedBitmap.h"
 #include "screen/PixelSearch.h"
+
+#include "framework/Bitmap.h"
 
 #include <algorithm>
 #include <climits>
@@ -32,9 +33,10 @@ bool ExactInkMask(HBITMAP picture, COLORREF ink, GlyphMask& out)
 bool CaptureInkMask(HWND window, RECT area, COLORREF ink, int tol, GlyphMask& out)
 {
     if (window == GetDesktopWindow()) {
-        OwnedBitmap capture;
-        CaptureRect(window, area, capture.slot(), false);
-        return InkMaskOf(capture.get(), ink, tol, out);
+        HBITMAP raw = nullptr;
+        CaptureRect(window, area, raw, false);
+        const vx::Bitmap capture(raw);
+        return InkMaskOf(capture.Get(), ink, tol, out);
     }
     if (!IsWindow(window)) {
         return false;
@@ -97,8 +99,8 @@ std::string ReadTextFromMask(const GlyphMask& picture, int fontId, COLORREF ink,
                     glyph.Set(x, y, picture.At(cut.start + x, cut.top + y));
                 }
             }
-            OwnedBitmap bitmap(MakeMaskBitmap(glyph, ink, background));
-            TextRecog::DumpUnknownGlyph(bitmap.get(), ink, background, tol, prefix);
+            const vx::Bitmap bitmap(MakeMaskBitmap(glyph, ink, background));
+            TextRecog::DumpUnknownGlyph(bitmap.Get(), ink, background, tol, prefix);
         }
         text += c;
     }

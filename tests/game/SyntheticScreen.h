@@ -12,6 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "framework/Bitmap.h"
+#include "framework/DeviceContext.h"
+#include "framework/SelectGuard.h"
 #include "game/GameScreen.h"
 #include "screen/Capture.h"
 #include "screen/PixelSearch.h"
@@ -52,22 +55,12 @@ inline std::string Show(const RECT& r)
 // A memory device context with a bitmap selected for the length of one job.
 class BitmapDC {
 public:
-    explicit BitmapDC(HBITMAP bitmap)
-        : m_dc(CreateCompatibleDC(nullptr)), m_old(SelectObject(m_dc, bitmap))
-    {
-    }
-    ~BitmapDC()
-    {
-        SelectObject(m_dc, m_old);
-        DeleteDC(m_dc);
-    }
-    BitmapDC(const BitmapDC&) = delete;
-    BitmapDC& operator=(const BitmapDC&) = delete;
+    explicit BitmapDC(HBITMAP bitmap) : m_dc(nullptr), m_selected(m_dc, bitmap) {}
     HDC get() const { return m_dc; }
 
 private:
-    HDC m_dc;
-    HGDIOBJ m_old;
+    vx::MemoryDc m_dc;
+    vx::SelectGuard m_selected;
 };
 
 inline COLORREF PixelOf(HBITMAP bitmap, int x, int y)
@@ -89,9 +82,7 @@ class Canvas {
 public:
     explicit Canvas(COLORREF background = kPage, int width = kWidth, int height = kHeight)
     {
-        HDC screen = GetDC(nullptr);
-        m_bitmap = CreateCompatibleBitmap(screen, width, height);
-        ReleaseDC(nullptr, screen);
+        m_bitmap = vx::Bitmap::CreateCompatible(nullptr, width, height);
         Fill(RECT{0, 0, width - 1, height - 1}, background);
         g_gameWindowShot = m_bitmap;
     }
@@ -100,21 +91,19 @@ public:
         if (g_gameWindowShot == m_bitmap) {
             g_gameWindowShot = nullptr;
         }
-        DeleteObject(m_bitmap);
     }
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    HBITMAP bitmap() const { return m_bitmap; }
+    HBITMAP bitmap() const { return m_bitmap.Get(); }
 
     // Fills an inclusive rectangle.
     void Fill(RECT r, COLORREF colour)
     {
         BitmapDC dc(m_bitmap);
-        HBRUSH brush = CreateSolidBrush(colour);
+        const vx::Brush brush = vx::MakeSolidBrush(colour);
         RECT gdi{r.left, r.top, r.right + 1, r.bottom + 1};
         FillRect(dc.get(), &gdi, brush);
-        DeleteObject(brush);
     }
     void Set(int x, int y, COLORREF colour)
     {
@@ -134,18 +123,15 @@ public:
     // returns its size (0 x 0 when the resource is missing).
     SIZE DrawArt(WORD id, int left, int top)
     {
-        HBITMAP art = LoadResourceBitmap(id);
-        if (art == nullptr) {
+        const vx::Bitmap art = vx::Bitmap::FromResource(id);
+        if (art.IsNull()) {
             ADD_FAILURE() << "no art resource " << id;
             return SIZE{0, 0};
         }
-        const SIZE size = SizeOf(art);
-        {
-            BitmapDC target(m_bitmap);
-            BitmapDC source(art);
-            BitBlt(target.get(), left, top, size.cx, size.cy, source.get(), 0, 0, SRCCOPY);
-        }
-        DeleteObject(art);
+        const SIZE size = art.Size();
+        BitmapDC target(m_bitmap);
+        BitmapDC source(art);
+        BitBlt(target.get(), left, top, size.cx, size.cy, source.get(), 0, 0, SRCCOPY);
         return size;
     }
 
@@ -175,16 +161,11 @@ public:
 
     static SIZE ArtSize(WORD id)
     {
-        HBITMAP art = LoadResourceBitmap(id);
-        const SIZE size = SizeOf(art);
-        if (art != nullptr) {
-            DeleteObject(art);
-        }
-        return size;
+        return vx::Bitmap::FromResource(id).Size();
     }
 
 private:
-    HBITMAP m_bitmap = nullptr;
+    vx::Bitmap m_bitmap;
 };
 
 // Draws the play-again bar whose edge template has its hit centre at (x, y):

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "OwnedBitmap.h"
+#include "framework/Bitmap.h"
 #include "tests/support/Bitmap24.h"
 
 namespace testbmp {
@@ -53,8 +53,28 @@ inline HBITMAP MakeIndexed(int w, int h, int bpp, const std::vector<COLORREF>& p
     return bmp;
 }
 
-// Owns a bitmap handle for the length of a test.
-using Bmp = OwnedBitmap;
+// Owns a bitmap handle for the length of a test. slot() lends an out slot to
+// the capture functions: what they write there is owned from the end of the
+// call's full expression on (a bitmap held before is deleted then).
+class Bmp : public vx::Bitmap {
+public:
+    using vx::Bitmap::Bitmap;
+    HBITMAP get() const { return Get(); }
+
+    class Slot {
+    public:
+        explicit Slot(vx::Bitmap& owner) : m_owner(owner) {}
+        ~Slot() { m_owner.Attach(m_written); }
+        Slot(const Slot&) = delete;
+        Slot& operator=(const Slot&) = delete;
+        operator HBITMAP&() { return m_written; }
+
+    private:
+        vx::Bitmap& m_owner;
+        HBITMAP m_written = nullptr;
+    };
+    Slot slot() { return Slot(*this); }
+};
 
 // Reads pixel (x, y) of any bitmap as a colour reference.
 inline COLORREF PixelAt(HBITMAP bmp, int x, int y)

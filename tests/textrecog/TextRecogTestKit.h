@@ -2,6 +2,9 @@
 // table form, and a screenshot of the "game window" made in memory.
 #pragma once
 
+#include "framework/Bitmap.h"
+#include "framework/DeviceContext.h"
+#include "framework/SelectGuard.h"
 #include "screen/Capture.h"
 #include "textrecog/GlyphMask.h"
 #include "textrecog/GlyphRender.h"
@@ -79,38 +82,29 @@ inline std::vector<GlyphTemplate> FontTemplates(int fontId)
 // screenshot, filled with `background`.
 class Picture {
 public:
-    Picture(int width, int height, COLORREF background) : m_width(width), m_height(height)
+    Picture(int width, int height, COLORREF background)
+        : m_width(width),
+          m_height(height),
+          m_bitmap(vx::Bitmap::CreateCompatible(nullptr, width, height)),
+          m_dc(nullptr),
+          m_selected(m_dc, m_bitmap)
     {
-        HDC screen = GetDC(nullptr);
-        m_bitmap = CreateCompatibleBitmap(screen, width, height);
-        ReleaseDC(nullptr, screen);
-        m_dc = CreateCompatibleDC(nullptr);
-        m_previous = SelectObject(m_dc, m_bitmap);
         Fill(RECT{0, 0, width - 1, height - 1}, background);
-    }
-    ~Picture()
-    {
-        SelectObject(m_dc, m_previous);
-        DeleteDC(m_dc);
-        if (m_bitmap != nullptr) {
-            DeleteObject(m_bitmap);
-        }
     }
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
     HDC dc() const { return m_dc; }
-    HBITMAP bitmap() const { return m_bitmap; }
+    HBITMAP bitmap() const { return m_bitmap.Get(); }
     int width() const { return m_width; }
     int height() const { return m_height; }
 
     // Fills the inclusive rectangle.
     void Fill(RECT r, COLORREF colour)
     {
-        HBRUSH brush = CreateSolidBrush(colour);
+        const vx::Brush brush = vx::MakeSolidBrush(colour);
         RECT exclusive{r.left, r.top, r.right + 1, r.bottom + 1};
         FillRect(m_dc, &exclusive, brush);
-        DeleteObject(brush);
     }
     void Paint(int x, int y, const GlyphMask& mask, COLORREF ink)
     {
@@ -128,13 +122,13 @@ public:
     public:
         explicit AsShot(Picture& picture) : m_picture(picture), m_saved(g_gameWindowShot)
         {
-            SelectObject(picture.m_dc, picture.m_previous); // a bitmap is read unselected
+            picture.m_selected.Restore(); // a bitmap is read unselected
             g_gameWindowShot = picture.m_bitmap;
         }
         ~AsShot()
         {
             g_gameWindowShot = m_saved;
-            SelectObject(m_picture.m_dc, m_picture.m_bitmap);
+            m_picture.m_selected = vx::SelectGuard(m_picture.m_dc, m_picture.m_bitmap);
         }
         AsShot(const AsShot&) = delete;
         AsShot& operator=(const AsShot&) = delete;
@@ -147,9 +141,9 @@ public:
 private:
     int m_width;
     int m_height;
-    HBITMAP m_bitmap = nullptr;
-    HDC m_dc = nullptr;
-    HGDIOBJ m_previous = nullptr;
+    vx::Bitmap m_bitmap;
+    vx::MemoryDc m_dc;
+    vx::SelectGuard m_selected;
 };
 
 } // namespace trtest
