@@ -27,7 +27,14 @@ HWND g_boundWindow = nullptr;
 HBITMAP g_boundSource = nullptr;
 uint64_t g_boundGeneration = 0;
 
+TemplateSearchWatcher g_templateSearchWatcher = nullptr;
+
 } // namespace
+
+void SetTemplateSearchWatcher(TemplateSearchWatcher watcher)
+{
+    g_templateSearchWatcher = watcher;
+}
 
 uint64_t GameShotGeneration()
 {
@@ -88,6 +95,9 @@ GamePixels::GamePixels(HWND window) : m_window(window)
 
 bool GamePixels::FindTemplate(WORD id, RECT rect, POINT& hit) const
 {
+    if (g_templateSearchWatcher != nullptr) {
+        g_templateSearchWatcher(id, rect, g_colourTolerance);
+    }
     if (m_shot != nullptr) {
         return m_shot->Find(ArtTemplate(id), rect, g_colourTolerance, hit);
     }

@@ -55,6 +55,13 @@ private:
     uint64_t m_previousGeneration = 0;
 };
 
+// Test seam: every template search of the detectors goes through
+// GamePixels::FindTemplate, which reports it here (template id, searched
+// rectangle, g_colourTolerance at the time) before it searches. Null (the
+// default) reports nothing.
+using TemplateSearchWatcher = void (*)(WORD id, RECT area, int tolerance);
+void SetTemplateSearchWatcher(TemplateSearchWatcher watcher);
+
 // The pixels of the game window `window` as the window functions see them.
 class GamePixels {
 public:

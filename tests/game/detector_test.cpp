@@ -34,11 +34,7 @@ std::string Name(const ::testing::TestParamInfo<ArtCase>& info)
 class DetectorArt : public synth::GameFixture,
                     public ::testing::WithParamInterface<ArtCase> {
 protected:
-    RECT AreaOf(const ArtCase& c) const
-    {
-        return c.area == SearchArea::EndSignalBox ? EndSignalSecondRect(kAx, kAy)
-                                                  : screen->regions[c.position];
-    }
+    static RECT AreaOf(const ArtCase& c) { return ::AreaOf(c, kAx, kAy); }
 };
 
 TEST_P(DetectorArt, ShowsExactlyItsOwnPositionWithItsSideEffect)
@@ -106,13 +102,7 @@ std::vector<ArtCase> OneArtCases()
 {
     std::vector<ArtCase> cases;
     for (const ArtCase& c : AllArtCases()) {
-        const DetectorSpec* spec = FindDetectorSpec(c.position);
-        bool shared = false;
-        for (int i = 0; i < spec->stepCount; ++i) {
-            const TemplateStep& step = spec->steps[static_cast<size_t>(i)];
-            shared = shared || (c.alt ? step.id == c.id : step.altId == c.id);
-        }
-        if (!shared) {
+        if (!c.sharedByBothArts) {
             cases.push_back(c);
         }
     }
@@ -164,10 +154,10 @@ TEST_F(Detectors, NamedDetectorsAnswerForTheirPositions)
         {98, &GameScreen::DetectRegion98},
     };
     for (const auto& [position, detect] : named) {
-        const DetectorSpec* spec = FindDetectorSpec(position);
-        ASSERT_NE(spec, nullptr);
+        const expected::Detector* d = expected::Find(position);
+        ASSERT_NE(d, nullptr);
         synth::Canvas fresh;
-        fresh.DrawArtIn(spec->steps[0].id, screen->regions[position]);
+        fresh.DrawArtIn(d->steps[0].normal, expected::At(d->steps[0].area, kAx, kAy));
         for (const auto& [other, otherDetect] : named) {
             EXPECT_EQ((screen.get()->*otherDetect)(), other == position ? 'X' : '.')
                 << "art of " << position << ", detector of " << other;

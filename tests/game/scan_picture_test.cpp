@@ -39,10 +39,10 @@ std::vector<WORD> DetectorTemplateIds()
 {
     std::set<WORD> ids = {kPlayAgainSmallTemplate, kMissingTemplate};
     ids.insert(kPlayAgainBarTemplates.begin(), kPlayAgainBarTemplates.end());
-    for (const DetectorSpec& spec : DetectorSpecs()) {
-        for (int i = 0; i < spec.stepCount; ++i) {
-            ids.insert(spec.steps[static_cast<size_t>(i)].id);
-            ids.insert(spec.steps[static_cast<size_t>(i)].altId);
+    for (const expected::Detector& d : expected::Detectors()) {
+        for (const expected::Step& step : d.steps) {
+            ids.insert(step.normal);
+            ids.insert(step.alternative);
         }
     }
     return std::vector<WORD>(ids.begin(), ids.end());
@@ -323,12 +323,6 @@ TEST_F(ScanPictureTest, AScreenshotOfAnotherFormatIsSearchedInMemoryButCutAsABit
 
 // --- the detectors ---
 
-
-std::ostream& operator<<(std::ostream& os, const ArtCase& c)
-{
-    return os << "template " << c.id << " of " << c.position << (c.alt ? " (alternative art)" : "");
-}
-
 class EveryDetectorArt : public synth::GameFixture,
                          public ::testing::WithParamInterface<ArtCase> {};
 
@@ -336,8 +330,7 @@ TEST_P(EveryDetectorArt, AllDetectorsAnswerAlikeBothWays)
 {
     const ArtCase c = GetParam();
     g_altArt = c.alt;
-    const RECT area = c.area == SearchArea::EndSignalBox ? EndSignalSecondRect(kAx, kAy)
-                                                         : screen->regions[c.position];
+    const RECT area = AreaOf(c, kAx, kAy);
     const SIZE size = synth::Canvas::ArtSize(c.id);
     const int left = area.left + (synth::Width(area) - size.cx) / 2;
     const int top = area.top + (synth::Height(area) - size.cy) / 2;
@@ -439,11 +432,9 @@ TEST_P(GameAtTheEdges, DetectorsAndReadersAnswerAlikeBothWays)
                                              : SquareLook::Dark;
         synth::DrawSquare(*canvas, i, look, 1 + (i * 11) % 75, c.alt, c.ax, c.ay);
     }
-    for (const DetectorSpec& spec : DetectorSpecs()) {
-        const TemplateStep& step = spec.steps[0];
-        if (step.area == SearchArea::Region) {
-            canvas->DrawArtIn(c.alt ? step.altId : step.id, screen->regions[spec.position]);
-        }
+    for (const expected::Detector& d : expected::Detectors()) {
+        const expected::Step& step = d.steps[0];
+        canvas->DrawArtIn(c.alt ? step.alternative : step.normal, screen->regions[d.position]);
     }
     allsquares = true;
     bothways::ExpectAllDetectorsSameBothWays(*screen);

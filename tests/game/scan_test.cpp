@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "DetectorArtCases.h"
 #include "game/DetectorTable.h"
 #include "game/GameScreen.h"
 #include "game/GameSight.h"
 #include "game/NumberReaders.h"
+#include "game/ScanPicture.h"
 #include "game/ScreenLayout.h"
 #include "settings/Settings.h"
 #include "GamePicture.h"
@@ -192,6 +195,67 @@ TEST_F(Scan, EveryDetectorPositionIsWrittenAndNoOther)
     EXPECT_EQ(status, StatusWith({90, 96}).replace(0, 76, 76, 'X').replace(92, 1, 1, 'X').replace(
                           99, 1, 1, 'X'))
         << "positions without a detector are left alone";
+}
+
+// One template search as the detectors make it.
+struct Search {
+    WORD id;
+    RECT area;
+    int tolerance;
+    bool operator==(const Search& other) const
+    {
+        return id == other.id && synth::SameRect(area, other.area) &&
+               tolerance == other.tolerance;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const Search& s)
+{
+    return os << "template " << s.id << " in " << synth::Show(s.area) << " at tolerance "
+              << s.tolerance;
+}
+
+std::vector<Search> g_searches;
+
+void RecordSearch(WORD id, RECT area, int tolerance)
+{
+    g_searches.push_back(Search{id, area, tolerance});
+}
+
+// On a picture without any of the art every detector searches all of its
+// templates: the scan runs the detectors in their fixed order, the play-again
+// button last, each template in its place and at its detector's tolerance.
+TEST_F(Scan, DetectorsSearchInTheirOrderPlaceAndTolerance)
+{
+    for (bool alt : {false, true}) {
+        SCOPED_TRACE(alt ? "alternative art" : "normal art");
+        g_altArt = alt;
+        std::vector<Search> want;
+        for (int position : expected::ScanOrder()) {
+            if (position == 82) {
+                want.push_back({168, expected::At(expected::k82, kAx, kAy), 10});
+                for (WORD edge : {998, 997, 996}) {
+                    want.push_back({edge, expected::At(expected::k82Wide, kAx, kAy), 35});
+                }
+                continue;
+            }
+            const expected::Detector* d = expected::Find(position);
+            ASSERT_NE(d, nullptr) << position;
+            for (const expected::Step& step : d->steps) {
+                want.push_back({alt ? step.alternative : step.normal,
+                                expected::At(step.area, kAx, kAy), d->tolerance});
+            }
+        }
+        g_searches.clear();
+        SetTemplateSearchWatcher(&RecordSearch);
+        const std::string status = screen->Scan();
+        SetTemplateSearchWatcher(nullptr);
+        EXPECT_EQ(status, kBlank);
+        ASSERT_EQ(g_searches.size(), want.size());
+        for (size_t i = 0; i < want.size(); ++i) {
+            EXPECT_EQ(g_searches[i], want[i]) << "search " << i;
+        }
+    }
 }
 
 TEST_F(Scan, AnswersHaveAHundredCharactersAndDotsWithoutDetectors)
