@@ -28,3 +28,9 @@ bool ActionTargetRect(int code, const RECT (&regions)[kStatusLength], POINT clic
 
 // The pause between two codes: playSpeed x 301 ms, the speed held to 1..10.
 DWORD ActionPauseMs(int playSpeed);
+
+// The pause between two codes of a decision: waits `ms` while the GUI thread
+// keeps handling its messages (WaitPumping by default); false when a quit
+// message ended it. A test seam: tests put a recorder here.
+using ActionPause = bool (*)(DWORD ms);
+extern ActionPause g_actionPause;

@@ -53,6 +53,8 @@ bool ClickUncovered(HWND game, const RECT& area)
 
 } // namespace
 
+ActionPause g_actionPause = WaitPumping;
+
 bool IsClickableCode(int code)
 {
     return (code >= kFirstDismissButton && code <= kLastDismissButton) ||
@@ -101,7 +103,7 @@ bool GameScreen::PerformActions(const std::vector<int>& decision)
             }
         }
         // A quit message during the pause ends the program: no more clicks.
-        if (j + 1 < decision.size() && !WaitPumping(ActionPauseMs(PlaySpeed))) {
+        if (j + 1 < decision.size() && !g_actionPause(ActionPauseMs(PlaySpeed))) {
             break;
         }
     }

@@ -431,6 +431,89 @@ TEST_F(PerformActionsTest, SkippedCodeStillWaitsItsPause)
     ASSERT_EQ(1u, downs.size());
 }
 
+// The pauses a decision asked for, through the pause seam: recorded, not waited.
+std::vector<DWORD> g_pauses;
+bool g_pauseAnswer = true;      // what the recorded pause answers (false: a quit came)
+bool g_pauseStopsAutoPlay = false;
+
+bool RecordPause(DWORD ms)
+{
+    g_pauses.push_back(ms);
+    if (g_pauseStopsAutoPlay) {
+        g_autoPlay = false;
+    }
+    return g_pauseAnswer;
+}
+
+// Puts the real pause back however a test ends.
+struct RecordedPauses {
+    RecordedPauses()
+    {
+        g_pauses.clear();
+        g_pauseAnswer = true;
+        g_pauseStopsAutoPlay = false;
+        g_actionPause = &RecordPause;
+    }
+    ~RecordedPauses() { g_actionPause = WaitPumping; }
+};
+
+TEST_F(PerformActionsTest, PausesComeBetweenCodesNeverAfterTheLast)
+{
+    g_clickPoint.store(200, 150);
+    struct Case {
+        const char* name;
+        std::vector<int> decision;
+        int speed;
+        size_t pauses;
+        size_t clicks;
+    };
+    const Case cases[] = {
+        {"empty decision", {}, 2, 0, 0},
+        {"one region", {76}, 2, 0, 1},
+        {"the click point alone", {99}, 2, 0, 1},
+        {"a code that is no click", {82}, 2, 0, 0},
+        {"two codes", {76, 99}, 2, 1, 2},
+        {"three codes at the slowest speed", {76, 77, 78}, 10, 2, 3},
+        {"a skipped code between two", {76, 82, 77}, 1, 2, 2},
+        {"a skipped code last", {76, 82}, 2, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaySpeed = c.speed;
+        game.Clear();
+        const RecordedPauses recorded;
+        EXPECT_TRUE(Perform(c.decision));
+        EXPECT_EQ(g_pauses, std::vector<DWORD>(c.pauses, static_cast<DWORD>(c.speed) * 301));
+        EXPECT_EQ(game.Downs().size(), c.clicks);
+    }
+}
+
+TEST_F(PerformActionsTest, WhatHappensInThePauseStopsTheRest)
+{
+    struct Case {
+        const char* name;
+        bool quit;
+        bool stopAutoPlay;
+    };
+    const Case cases[] = {
+        {"a quit message", true, false},
+        {"auto-play switched off", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.Clear();
+        const RecordedPauses recorded;
+        g_pauseAnswer = !c.quit;
+        g_pauseStopsAutoPlay = c.stopAutoPlay;
+        EXPECT_TRUE(Perform({76, 77, 78}));
+        EXPECT_EQ(g_pauses.size(), 1u);
+        const std::vector<Event> downs = game.Downs();
+        ASSERT_EQ(1u, downs.size());
+        EXPECT_TRUE(Inside(downs[0].client, screen.regions[76]));
+        g_autoPlay = true;
+    }
+}
+
 void CALLBACK StopAutoPlay(HWND, UINT, UINT_PTR id, DWORD)
 {
     KillTimer(nullptr, id);
