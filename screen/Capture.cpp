@@ -14,11 +14,15 @@ HBITMAP g_gameWindowShot = nullptr;
 
 namespace {
 
+// Where a capture's pixels come from: a screen context, copied in bands
+// (CopyFromScreen), or a memory context holding a bitmap, copied in one piece.
+enum class Source { Screen, Memory };
+
 // Makes a black bitmap compatible with `compatible` and, when `source` is
 // given, copies `area` of it in. Returns the bitmap (null only when none could
 // be made) and whether a copy happened.
-HBITMAP MakeCapture(HDC compatible, int width, int height, HDC source, const CopyArea& area,
-                    bool& copied)
+HBITMAP MakeCapture(HDC compatible, int width, int height, HDC source, Source kind,
+                    const CopyArea& area, bool& copied)
 {
     copied = false;
     vx::Bitmap bitmap = vx::Bitmap::CreateCompatible(compatible, width, height);
@@ -33,8 +37,10 @@ HBITMAP MakeCapture(HDC compatible, int width, int height, HDC source, const Cop
     // Whatever the copy does not reach stays black, never undefined.
     PatBlt(memory, 0, 0, width, height, BLACKNESS);
     if (source != nullptr && !area.IsEmpty()) {
-        copied = BitBlt(memory, area.destX, area.destY, area.width, area.height, source,
-                        area.sourceX, area.sourceY, SRCCOPY) != FALSE;
+        copied = kind == Source::Screen
+                     ? CopyFromScreen(memory, source, area)
+                     : BitBlt(memory, area.destX, area.destY, area.width, area.height, source,
+                              area.sourceX, area.sourceY, SRCCOPY) != FALSE;
     }
     selected.Restore();
     return bitmap.Detach();
@@ -132,6 +138,23 @@ void GetBitmapSize(HBITMAP bitmap, int& width, int& height)
     height = size.cy;
 }
 
+bool CopyFromScreen(HDC target, HDC screen, const CopyArea& area, int bandPixels)
+{
+    if (target == nullptr || screen == nullptr || area.IsEmpty()) {
+        return false;
+    }
+    const int bandRows = BandRowsFor(area.width, bandPixels);
+    bool copied = true;
+    const int bands = BandCount(area.height, bandRows);
+    for (int index = 0; index < bands; ++index) {
+        const CopyArea band = BandOf(area, index, bandRows);
+        copied = BitBlt(target, band.destX, band.destY, band.width, band.height, screen,
+                        band.sourceX, band.sourceY, SRCCOPY) != FALSE &&
+                 copied;
+    }
+    return copied;
+}
+
 void DrawFrame(HDC dc, RECT rect, HPEN pen)
 {
     if (dc == nullptr || pen == nullptr) {
@@ -159,7 +182,7 @@ bool CaptureScreenRect(HWND window, RECT rect, HBITMAP& slot, bool frame)
         return false;
     }
     bool copied = false;
-    slot = MakeCapture(source, width, height, source,
+    slot = MakeCapture(source, width, height, source, Source::Screen,
                        ClipCopyArea(rect, WindowSourceBounds(window)), copied);
     if (frame) {
         // After the copy, so the frame is not part of the picture.
@@ -187,14 +210,14 @@ bool CropBitmap(HBITMAP source, RECT rect, HBITMAP& slot)
         const vx::SelectGuard selected(sourceDC, source);
         if (selected.Selected()) {
             // Compatible with the context holding the source: the source's format.
-            slot = MakeCapture(sourceDC, width, height, sourceDC,
+            slot = MakeCapture(sourceDC, width, height, sourceDC, Source::Memory,
                                ClipCopyArea(rect, RECT{0, 0, sourceSize.cx - 1, sourceSize.cy - 1}),
                                copied);
             return slot != nullptr && copied;
         }
     }
     // No source to cut from: a black picture of the requested size.
-    slot = MakeCapture(screen, width, height, nullptr, CopyArea{}, copied);
+    slot = MakeCapture(screen, width, height, nullptr, Source::Memory, CopyArea{}, copied);
     return false;
 }
 

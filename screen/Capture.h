@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include "CaptureMath.h"
+
 // The one screenshot of the game window per location step; every capture of a
 // window other than the desktop crops it.
 extern HBITMAP g_gameWindowShot;
@@ -19,6 +21,19 @@ extern HPEN g_redPen;
 HBITMAP LoadResourceBitmap(WORD id);
 void GetBitmapSize(HBITMAP bitmap, int& width, int& height);
 void DrawFrame(HDC dc, RECT rect, HPEN pen);
+// Pixels per band of a copy from the screen. Measured under Wine on X (a
+// 32-bit screen): one copy of up to about 155,000 pixels costs about 2 ns a
+// pixel, a larger one about 23 ns a pixel, as the process then waits on the
+// display server. An 848 x 600 copy takes 12-15 ms in one piece and about
+// 1 ms in bands of this size; a quarter below the edge leaves room for other
+// screens. bench/screen/capture_bench prints the figures.
+inline constexpr int kScreenCopyBandPixels = 120000;
+// Copies `area` from the screen context `screen` into `target` in horizontal
+// bands of at most `bandPixels` pixels (whole rows, at least one; a budget
+// below 1: in one piece), giving the pixels of one copy. True when every band
+// was copied. Every copy of a large area from the screen goes through here.
+bool CopyFromScreen(HDC target, HDC screen, const CopyArea& area,
+                    int bandPixels = kScreenCopyBandPixels);
 bool CaptureScreenRect(HWND window, RECT rect, HBITMAP& slot, bool frame);
 bool CropBitmap(HBITMAP source, RECT rect, HBITMAP& slot);
 bool CaptureRect(HWND window, RECT rect, HBITMAP& slot, bool frame);

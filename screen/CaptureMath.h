@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <climits>
 
 // Pixels covered by an inclusive rectangle: (right - left + 1) x (bottom - top + 1).
@@ -38,3 +39,43 @@ struct CopyArea {
 // rectangle `bounds` (both in the source's coordinates), placed in a bitmap
 // whose pixel (0, 0) is the request's top-left corner.
 CopyArea ClipCopyArea(const RECT& request, const RECT& bounds);
+
+// A copy split into horizontal bands of at most `bandRows` rows, top band
+// first: how many there are for `rows` rows, and band `index` of `area` (the
+// same columns; the last band holds what is left). A band size below 1 keeps
+// the copy in one piece.
+//
+// The rows of a band that holds at most `bandPixels` pixels of a copy `width`
+// pixels wide: at least one row; 0 (one piece) for a budget below 1 or no width.
+inline int BandRowsFor(int width, int bandPixels)
+{
+    if (bandPixels <= 0 || width <= 0) {
+        return 0;
+    }
+    return std::max(1, bandPixels / width);
+}
+inline int BandCount(int rows, int bandRows)
+{
+    if (rows <= 0) {
+        return 0;
+    }
+    if (bandRows <= 0 || bandRows >= rows) {
+        return 1;
+    }
+    return rows / bandRows + (rows % bandRows != 0 ? 1 : 0);
+}
+inline CopyArea BandOf(const CopyArea& area, int index, int bandRows)
+{
+    if (bandRows <= 0 || bandRows >= area.height) {
+        return index == 0 ? area : CopyArea{};
+    }
+    const long long first = static_cast<long long>(index) * bandRows;
+    if (index < 0 || first >= area.height) {
+        return CopyArea{};
+    }
+    CopyArea band = area;
+    band.sourceY = area.sourceY + static_cast<int>(first);
+    band.destY = area.destY + static_cast<int>(first);
+    band.height = std::min(bandRows, area.height - static_cast<int>(first));
+    return band;
+}

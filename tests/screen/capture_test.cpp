@@ -3,11 +3,14 @@
 #include "PixelSearch.h"
 #include "TestBitmaps.h"
 #include "capture_test_resources.h"
+#include "framework/DeviceContext.h"
+#include "framework/SelectGuard.h"
 #include "tests/support/DesktopWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -172,6 +175,57 @@ TEST(CaptureMath, ClipCopyArea)
     EXPECT_TRUE(ClipCopyArea(RECT{100, 0, 110, 10}, RECT{0, 0, 99, 99}).IsEmpty());
     EXPECT_TRUE(ClipCopyArea(RECT{-10, -10, -1, -1}, RECT{0, 0, 99, 99}).IsEmpty());
     EXPECT_TRUE(ClipCopyArea(RECT{0, 0, 10, 10}, RECT{0, 0, -1, -1}).IsEmpty());
+}
+
+TEST(CaptureMath, BandsCoverTheCopyRowByRowOnce)
+{
+    struct Case {
+        int width;
+        int bandPixels;
+        int rows; // of the copy
+        int bandRows;
+        int bands;
+        int lastBandRows;
+    };
+    const Case cases[] = {
+        {848, 120000, 600, 141, 5, 36},
+        {897, 120000, 689, 133, 6, 24},
+        {1280, 120000, 1024, 93, 12, 1},
+        {100, 1000, 30, 10, 3, 10},         // a multiple of the band
+        {100, 1000, 7, 10, 1, 7},           // fewer rows than a band
+        {200000, 120000, 3, 1, 3, 1},       // wider than the budget: a row a band
+        {848, 0, 600, 0, 1, 600},           // no budget: one piece
+        {848, -5, 600, 0, 1, 600},
+        {0, 120000, 10, 0, 1, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " wide, " + std::to_string(c.rows) + " rows, " +
+                     std::to_string(c.bandPixels) + " pixels a band");
+        const int bandRows = BandRowsFor(c.width, c.bandPixels);
+        EXPECT_EQ(bandRows, c.bandRows);
+        ASSERT_EQ(BandCount(c.rows, bandRows), c.bands);
+        const CopyArea area{3, 40, 5, 7, c.width, c.rows};
+        int nextRow = 0;
+        for (int i = 0; i < c.bands; ++i) {
+            const CopyArea band = BandOf(area, i, bandRows);
+            EXPECT_EQ(band.sourceX, 3);
+            EXPECT_EQ(band.destX, 5);
+            EXPECT_EQ(band.width, c.width);
+            EXPECT_EQ(band.sourceY, 40 + nextRow);
+            EXPECT_EQ(band.destY, 7 + nextRow);
+            EXPECT_GT(band.height, 0);
+            if (bandRows > 0) {
+                EXPECT_LE(band.height, bandRows);
+            }
+            nextRow += band.height;
+        }
+        EXPECT_EQ(nextRow, c.rows) << "every row once";
+        EXPECT_EQ(BandOf(area, c.bands - 1, bandRows).height, c.lastBandRows);
+        EXPECT_TRUE(BandOf(area, c.bands, bandRows).IsEmpty());
+        EXPECT_TRUE(BandOf(area, -1, bandRows).IsEmpty());
+    }
+    EXPECT_EQ(BandCount(0, 10), 0);
+    EXPECT_EQ(BandCount(-3, 10), 0);
 }
 
 TEST(CropBitmapTest, CutsInclusiveRectanglesAndBlackensTheOutside)
@@ -585,4 +639,150 @@ TEST_F(CaptureWindow, ClosedWindowGivesFailuresNotCrashes)
     EXPECT_EQ(CountColourInWindowRect(other.hwnd(), kBlack, RECT{0, 0, 9, 9}, 0), 0);
     EXPECT_FALSE(FindResourceBitmapInWindow(other.hwnd(), IDB_CAPTURE_TEMPLATE, out,
                                             RECT{0, 0, 59, 59}, false, false));
+}
+
+// ---- copies from the screen in bands -----------------------------------------
+
+namespace {
+
+// A busy picture: cells of 7 x 5 pixels, each of its own colour.
+COLORREF BusyColour(int x, int y)
+{
+    const int cell = (y / 5) * 1000 + x / 7;
+    return RGB((cell * 37) & 255, (cell * 11 + 90) & 255, (cell >> 3) & 255);
+}
+
+void PaintBusy(HDC dc, int width, int height)
+{
+    for (int y = 0; y < height; y += 5) {
+        for (int x = 0; x < width; x += 7) {
+            vxtest::FillSolid(dc, RECT{x, y, x + 7, y + 5}, BusyColour(x, y));
+        }
+    }
+}
+
+// The pixels of a bitmap as colour references, row by row from the top.
+std::vector<COLORREF> PixelsOf(HBITMAP bitmap)
+{
+    int w = 0;
+    int h = 0;
+    GetBitmapSize(bitmap, w, h);
+    std::vector<uint32_t> bits(static_cast<size_t>(w) * static_cast<size_t>(h));
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const vx::MemoryDc dc(nullptr);
+    std::vector<COLORREF> pixels;
+    if (w <= 0 || h <= 0 ||
+        GetDIBits(dc, bitmap, 0, static_cast<UINT>(h), bits.data(), &info, DIB_RGB_COLORS) != h) {
+        return pixels;
+    }
+    pixels.reserve(bits.size());
+    for (uint32_t p : bits) {
+        pixels.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+    }
+    return pixels;
+}
+
+// The rectangle of the screen copied in one piece, as a bitmap the size of the
+// rectangle (black where the screen has no pixels).
+Bmp OnePieceCopy(RECT rect)
+{
+    const int width = InclusiveWidth(rect);
+    const int height = InclusiveHeight(rect);
+    const vx::WindowDc screen(nullptr);
+    const vx::MemoryDc memory(screen);
+    Bmp bitmap(CreateCompatibleBitmap(screen, width, height));
+    const vx::SelectGuard selected(memory, bitmap.get());
+    PatBlt(memory, 0, 0, width, height, BLACKNESS);
+    const RECT bounds{0, 0, GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1};
+    CopyFromScreen(memory, screen, ClipCopyArea(rect, bounds), 0);
+    return bitmap;
+}
+
+// Where the busy picture covers the screen: how many pixels of the rectangle
+// show something other than the picture painted there.
+int PixelsUnlikeThePicture(RECT rect, const std::vector<COLORREF>& pixels)
+{
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    int unlike = 0;
+    size_t i = 0;
+    for (int y = rect.top; y <= rect.bottom; ++y) {
+        for (int x = rect.left; x <= rect.right; ++x, ++i) {
+            const bool onScreen = x >= 0 && y >= 0 && x < screenWidth && y < screenHeight;
+            unlike += pixels[i] != (onScreen ? BusyColour(x, y) : kBlack);
+        }
+    }
+    return unlike;
+}
+
+} // namespace
+
+TEST(ScreenCopyInBands, GivesTheOnePiecePixelsOnABusyPicture)
+{
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    DesktopWindow cover(RECT{0, 0, screenWidth, screenHeight},
+                        [&](HDC dc) { PaintBusy(dc, screenWidth, screenHeight); });
+    cover.ShowInFront();
+    // Wait until the whole picture is on the screen (a busy machine may be slow).
+    const RECT whole{0, 0, screenWidth - 1, screenHeight - 1};
+    const DWORD start = GetTickCount();
+    while (PixelsUnlikeThePicture(whole, PixelsOf(OnePieceCopy(whole).get())) != 0 &&
+           GetTickCount() - start < 20000) {
+        PumpedWait(50);
+    }
+
+    struct Case {
+        const char* what;
+        RECT rect;
+    };
+    const Case cases[] = {
+        {"game window size", {0, 0, 847, 599}},
+        {"outer window size, away from the corner", {17, 31, 17 + 896, 31 + 688}},
+        {"the whole screen", whole},
+        {"height no multiple of the band", {100, 3, 399, 403}},
+        {"one pixel", {640, 512, 640, 512}},
+        {"one long row", {5, 700, 1004, 700}},
+        {"a narrow column", {1000, 0, 1002, 1019}},
+        {"over the bottom and right edges", {screenWidth - 300, screenHeight - 250,
+                                             screenWidth + 99, screenHeight + 49}},
+        {"over the top and left edges", {-40, -30, 459, 369}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bmp banded;
+        CaptureScreenRect(GetDesktopWindow(), c.rect, banded.slot(), false);
+        const std::vector<COLORREF> bandedPixels = PixelsOf(banded.get());
+        const std::vector<COLORREF> onePiece = PixelsOf(OnePieceCopy(c.rect).get());
+        ASSERT_EQ(bandedPixels.size(),
+                  static_cast<size_t>(InclusiveWidth(c.rect)) * InclusiveHeight(c.rect));
+        EXPECT_EQ(PixelsUnlikeThePicture(c.rect, bandedPixels), 0) << "the picture itself";
+        size_t differ = 0;
+        for (size_t i = 0; i < bandedPixels.size() && i < onePiece.size(); ++i) {
+            differ += bandedPixels[i] != onePiece[i];
+        }
+        EXPECT_EQ(bandedPixels.size(), onePiece.size());
+        EXPECT_EQ(differ, 0u);
+    }
+
+    // Bands of other sizes, down to one row, copy the same pixels too.
+    const RECT rect{0, 0, 847, 599};
+    const std::vector<COLORREF> onePiece = PixelsOf(OnePieceCopy(rect).get());
+    for (int bandPixels : {848, 848 * 7, 848 * 141 + 1, 200000}) {
+        SCOPED_TRACE(bandPixels);
+        const vx::WindowDc screen(nullptr);
+        const vx::MemoryDc memory(screen);
+        Bmp copy(CreateCompatibleBitmap(screen, 848, 600));
+        {
+            const vx::SelectGuard selected(memory, copy.get());
+            ASSERT_TRUE(CopyFromScreen(memory, screen, CopyArea{0, 0, 0, 0, 848, 600}, bandPixels));
+        }
+        EXPECT_TRUE(PixelsOf(copy.get()) == onePiece);
+    }
 }
