@@ -181,6 +181,123 @@ struct PercentPivots {
     }
 };
 
+// An upper bound on how many pixels of a template can match at each position
+// of a picture, from colour counts alone. The template's pixels fall into
+// groups by colour (cells of 64 levels a channel), and a pixel of a group can
+// match only picture pixels inside the group's colour box widened by the
+// tolerance. At a position no more of a group's pixels match than the window
+// holds such picture pixels, so the sum over the groups of the smaller of the
+// two counts bounds the matches there. A share-of-mismatches search skips a
+// position whose bound stays below the matches a win needs without comparing
+// a pixel, and counts every other position as before: the position it finds
+// never changes. The counts per picture column live on the stack; the bound is
+// not used when they do not fit.
+class MatchBound {
+public:
+    MatchBound(const PictureRows& t, int w, int h, const PictureRows& image, int W, int tolerance)
+        : m_image(image), m_w(w), m_h(h), m_W(W)
+    {
+        if (tolerance < 0 || h > 0xFFFF) return;
+        int groupOfCell[64];
+        for (int& g : groupOfCell) g = -1;
+        int low[kMaxGroups][3];
+        int high[kMaxGroups][3];
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* p = t[y] + x * 3;
+                const int cell = (p[0] >> 6) * 16 + (p[1] >> 6) * 4 + (p[2] >> 6);
+                int& g = groupOfCell[cell];
+                if (g < 0) {
+                    g = m_groups++;
+                    m_size[g] = 0;
+                    for (int c = 0; c < 3; ++c) low[g][c] = high[g][c] = p[c];
+                }
+                ++m_size[g];
+                for (int c = 0; c < 3; ++c) {
+                    if (p[c] < low[g][c]) low[g][c] = p[c];
+                    if (p[c] > high[g][c]) high[g][c] = p[c];
+                }
+            }
+        }
+        if (static_cast<long long>(m_groups) * W > kMaxCounts) return;
+        for (auto& channel : m_mask)
+            for (uint64_t& bits : channel) bits = 0;
+        for (int g = 0; g < m_groups; ++g) {
+            for (int c = 0; c < 3; ++c) {
+                const int from = low[g][c] - tolerance < 0 ? 0 : low[g][c] - tolerance;
+                const int to = high[g][c] + tolerance > 255 ? 255 : high[g][c] + tolerance;
+                for (int v = from; v <= to; ++v) m_mask[c][v] |= uint64_t{1} << g;
+            }
+        }
+        m_usable = true;
+    }
+
+    bool Usable() const { return m_usable; }
+
+    // Puts the window's rows at y .. y + h - 1 and its columns at 0 .. w - 1;
+    // y runs from 0 up, one row at a time.
+    void StartRow(int y)
+    {
+        if (y == 0) {
+            for (int i = 0; i < m_groups * m_W; ++i) m_counts[i] = 0;
+            for (int r = 0; r < m_h; ++r) CountRow(r, +1);
+        } else {
+            CountRow(y - 1, -1);
+            CountRow(y + m_h - 1, +1);
+        }
+        for (int g = 0; g < m_groups; ++g) {
+            int sum = 0;
+            for (int x = 0; x < m_w; ++x) sum += m_counts[x * m_groups + g];
+            m_window[g] = sum;
+        }
+        m_x = 0;
+    }
+
+    // The most template pixels that can match at column x of the current row;
+    // x runs from 0 up, one column at a time.
+    int MaxMatchesAt(int x)
+    {
+        if (x != m_x) {
+            const uint16_t* leaving = m_counts + (x - 1) * m_groups;
+            const uint16_t* entering = m_counts + (x + m_w - 1) * m_groups;
+            for (int g = 0; g < m_groups; ++g) m_window[g] += entering[g] - leaving[g];
+            m_x = x;
+        }
+        int bound = 0;
+        for (int g = 0; g < m_groups; ++g) bound += m_window[g] < m_size[g] ? m_window[g] : m_size[g];
+        return bound;
+    }
+
+private:
+    static constexpr int kMaxGroups = 64;
+    static constexpr int kMaxCounts = 16384;  // groups x picture columns
+
+    void CountRow(int y, int step)
+    {
+        const uint8_t* p = m_image[y];
+        for (int x = 0; x < m_W; ++x, p += 3) {
+            uint64_t groups = m_mask[0][p[0]] & m_mask[1][p[1]] & m_mask[2][p[2]];
+            uint16_t* counts = m_counts + x * m_groups;
+            while (groups != 0) {
+                counts[__builtin_ctzll(groups)] += static_cast<uint16_t>(step);
+                groups &= groups - 1;
+            }
+        }
+    }
+
+    const PictureRows& m_image;
+    int m_w;
+    int m_h;
+    int m_W;
+    bool m_usable = false;
+    int m_groups = 0;
+    int m_x = 0;
+    int m_size[kMaxGroups] = {};
+    int m_window[kMaxGroups] = {};
+    uint64_t m_mask[3][256];
+    uint16_t m_counts[kMaxCounts];
+};
+
 bool FindImagePalette(const CxImage& image, const CxImage& templ, POINT& out)
 {
     const int W = image.GetWidth(), H = image.GetHeight();
@@ -302,9 +419,15 @@ bool FindImagePercentIn(const CxImage& image, const CxImage& templ, POINT& out, 
     // pass the threshold, and a position they leave open gets the full count.
     const bool pivotsAreAll = pivots.count == w * h;
     const bool pivotPass = pivotsAreAll || pivots.count > threshold;
+    // Matches a winning position needs; with none needed every position wins.
+    const long long needed = static_cast<long long>(w) * h - threshold;
+    MatchBound bound(trows, w, h, rows, W, tolerance);
+    const bool bounded = needed > 0 && bound.Usable();
 
     for (int y = 0; y <= H - h; ++y) {
+        if (bounded) bound.StartRow(y);
         for (int x = 0; x <= W - w; ++x) {
+            if (bounded && bound.MaxMatchesAt(x) < needed) continue;
             const uint8_t* position = rows[y] + x * 3;
             int mismatches = 0;
             bool abandoned = false;

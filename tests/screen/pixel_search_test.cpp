@@ -444,6 +444,55 @@ TEST(SearchDifferential, LargeTemplatesAgreeWithPlainSearch)
     }
 }
 
+// The share-of-mismatches search skips positions whose colours cannot hold
+// enough matches; copies whose pixels lie exactly at the tolerance, or one step
+// beyond it, on pictures of the template's own colours, test that edge.
+TEST(SearchDifferential, CopiesAtTheToleranceAgreeWithPlainSearch)
+{
+    std::mt19937 rng(7);
+    for (int round = 0; round < 30; ++round) {
+        const int w = 8 + rng() % 16, h = 8 + rng() % 16;
+        const int W = w + 20 + rng() % 40, H = h + 10 + rng() % 30;
+        // A few base colours with small variations, like anti-aliased art.
+        auto artColour = [&] {
+            const int base = static_cast<int>(rng() % 3) * 90 + 20;
+            return RGB(base + rng() % 12, base / 2 + rng() % 12, 200 - base / 2 + rng() % 12);
+        };
+        Picture tpl(w, h, 0);
+        for (auto& c : tpl.px) c = artColour();
+        Picture img(W, H, 0);
+        for (auto& c : img.px) c = artColour();
+        for (int tol : {0, 10, 25, 35}) {
+            Picture scene = img;
+            for (int k = 0; k < 2; ++k) {
+                // Every channel moved by the tolerance, some pixels one step further.
+                Picture copy = tpl;
+                const int further = static_cast<int>(rng() % (w * h / 4 + 1));
+                for (size_t i = 0; i < copy.px.size(); ++i) {
+                    const int step = tol + (static_cast<int>(i) < further ? 1 : 0);
+                    auto move = [step](int v) { return v >= 128 ? v - step : v + step; };
+                    const COLORREF c = copy.px[i];
+                    copy.px[i] = RGB(move(GetRValue(c)), move(GetGValue(c)), move(GetBValue(c)));
+                }
+                scene.Blit(copy, rng() % (W - w + 1), rng() % (H - h + 1));
+            }
+            Bmp image(scene.Make()), templ(tpl.Make());
+            Tolerance t(tol);
+            for (int percent : {0, 5, 15, 25}) {
+                POINT want{}, got{};
+                const int allowed = MismatchThreshold(percent, w * h);
+                const bool expect = ReferenceFind(scene, tpl, tol, allowed, want);
+                ASSERT_EQ(FindImagePercent(image.get(), templ.get(), got, percent), expect)
+                    << "round " << round << " tol " << tol << " percent " << percent;
+                if (expect) {
+                    EXPECT_EQ(got.x, want.x) << "round " << round << " percent " << percent;
+                    EXPECT_EQ(got.y, want.y) << "round " << round << " percent " << percent;
+                }
+            }
+        }
+    }
+}
+
 // The searches run inside timer ticks and window procedures: they must not
 // need the C++ heap, so no std::bad_alloc can leave them.
 TEST(PixelSearchHeap, SearchesGiveTheirAnswersWithoutTheHeap)
