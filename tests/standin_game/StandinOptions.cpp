@@ -66,8 +66,8 @@ std::string StandinUsage() {
     return "standin_game [--seed N] [--games N] [--call-ms N] [--calls-to-end N] [--end-ms N]\n"
            "  [--results-ms N] [--class chrome|edge|firefox|ie|plain] [--view WxH] [--zoom PCT]\n"
            "  [--alt-art] [--layout2] [--predaub N] [--misdaub N] [--grey N] [--grey-centres]\n"
-           "  [--autodaub] [--log FILE] [--sentinel] [--start-screen NAME] [--popup 76..81]\n"
-           "  [--precalled N] [--pos X,Y] [--title T] [--variant 1..3]\n"
+           "  [--autodaub] [--log FILE] [--sentinel] [--test-clock] [--start-screen NAME]\n"
+           "  [--popup 76..81] [--precalled N] [--pos X,Y] [--title T] [--variant 1..3]\n"
            "  [--play-again both|small|bar|none]\n"
            "NAME: popup76..popup81, predict, game, end, results\n";
 }
@@ -151,6 +151,8 @@ bool ParseStandinOptions(const std::vector<std::string>& args, StandinOptions& o
             if (!value(options.logPath)) return false;
         } else if (arg == "--sentinel") {
             options.sentinel = true;
+        } else if (arg == "--test-clock") {
+            options.testClock = true;
         } else if (arg == "--start-screen") {
             if (!value(text)) return false;
             if (!ParseScreen(text, options)) {

@@ -31,6 +31,7 @@ struct StandinOptions {
     bool autodaub = false;  // daub every called number as it is called
     std::string logPath;
     bool sentinel = false;
+    bool testClock = false;     // the game's time moves only when the test moves it
     bool staticScreen = false;  // --start-screen given: that screen, no timers
     ScreenKind startScreen = ScreenKind::Popup;
     int popup = 76;             // first pop-up (later rounds take the next one)

@@ -2,11 +2,29 @@
 
 #include <cstdio>
 
+#include "StandinMessages.h"
+#include "framework/DeviceContext.h"
+#include "screen/Input.h"
 #include "tests/support/PumpedWait.h"
 
 namespace standin {
 
 namespace {
+
+// How long the stand-in may take to answer a request or to show its picture:
+// generous, since a busy machine is slow, and only reached when it never does.
+constexpr DWORD kAnswerDeadlineMs = 30000;
+
+// Whether the screen shows `colour` in the stamp's block at `at` (screen coordinates).
+bool ScreenShows(POINT at, COLORREF colour) {
+    const vx::WindowDc screen(nullptr);
+    for (int dy = 0; dy < kStampSize; ++dy) {
+        for (int dx = 0; dx < kStampSize; ++dx) {
+            if ((GetPixel(screen, at.x + dx, at.y + dy) & 0xFFFFFF) != colour) return false;
+        }
+    }
+    return true;
+}
 
 std::string Quote(const std::string& arg) {
     if (!arg.empty() && arg.find_first_of(" \t\"") == std::string::npos) return arg;
@@ -143,11 +161,50 @@ JsonValue StandinProcess::Last(const std::string& name) {
     return JsonValue();
 }
 
-void SettleWindow(HWND window, DWORD ms) {
-    if (window && IsWindow(window)) {
-        SetForegroundWindow(window);
-        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+long long StandinProcess::AdvanceClock(DWORD ms) {
+    DWORD_PTR now = 0;
+    if (!m_window || !SendMessageTimeoutA(m_window, kAdvanceClockMessage, ms, 0, SMTO_NORMAL, kAnswerDeadlineMs, &now)) {
+        return -1;
     }
+    return static_cast<long long>(now);
+}
+
+bool ClickInWindow(HWND window, POINT point) {
+    RECT outer{};
+    if (!window || !IsWindow(window) || !GetWindowRect(window, &outer)) return false;
+    const POINT target{outer.left + point.x, outer.top + point.y};
+    MoveMouseTo(target.x, target.y);
+    // The stand-in handles the pointer events it has been sent so far ...
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, kAnswerDeadlineMs, &ignored);
+    // ... so that none of them moves the pointer away again after this move.
+    MoveMouseTo(target.x, target.y);
+    INPUT press[2] = {};
+    press[0].type = INPUT_MOUSE;
+    press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    press[1].type = INPUT_MOUSE;
+    press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    return SendInput(2, press, sizeof(INPUT)) == 2;
+}
+
+void SettleWindow(HWND window, DWORD ms) {
+    if (!window || !IsWindow(window)) {
+        vxtest::PumpedWait(ms);
+        return;
+    }
+    SetForegroundWindow(window);
+    DWORD_PTR stamp = 0;
+    if (SendMessageTimeoutA(window, kPaintSyncMessage, 0, 0, SMTO_NORMAL, kAnswerDeadlineMs, &stamp) && stamp != 0) {
+        POINT at{kStampX, kStampY};
+        ClientToScreen(window, &at);
+        const COLORREF stampColour = StampColour(static_cast<unsigned>(stamp));
+        const ULONGLONG end = GetTickCount64() + kAnswerDeadlineMs;
+        while (!ScreenShows(at, stampColour) && GetTickCount64() < end) vxtest::PumpedWait(10);
+        vxtest::PumpedWait(0);
+        return;
+    }
+    // Not the stand-in: paint it in this process and give Wine time to show it.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     vxtest::PumpedWait(ms);
 }
 

@@ -36,6 +36,10 @@ public:
     int WaitForEvent(const std::string& name, DWORD timeoutMs, size_t from = 0);
     // The latest event of that name, or a null value.
     JsonValue Last(const std::string& name);
+    // With --test-clock: moves the game's time on by `ms` and returns once what
+    // fell due has happened (and is logged): the game's new time, 0 when the
+    // game ended, -1 when the window did not answer.
+    long long AdvanceClock(DWORD ms);
 
     HWND Window() const { return m_window; }
     const JsonValue& WindowEvent() const { return m_windowEvent; }
@@ -55,7 +59,18 @@ private:
     HWND m_window = nullptr;
 };
 
-// Brings the window to the front and waits until what it shows is on the screen.
+// One primary click at a window-relative point of one of the stand-in's
+// windows. Under Wine a pointer move made here reaches the stand-in as a
+// pointer event it handles later, and a late one can move the pointer away
+// from the next click's point; so the pointer is moved, the stand-in handles
+// what it has got so far (a message round trip), and the pointer is moved
+// there again before the button goes down.
+bool ClickInWindow(HWND window, POINT point);
+
+// Brings the window to the front and waits until what it shows is on the
+// screen: the stand-in paints again with a new paint stamp, and the wait ends
+// when the screen shows that stamp. Any other window is painted and given `ms`
+// to reach the screen.
 void SettleWindow(HWND window, DWORD ms = 400);
 
 } // namespace standin

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ContentPainter.h"
+#include "StandinMessages.h"
 #include "DigitText.h"
 #include "StandinColours.h"
 #include "framework/GdiObject.h"
@@ -74,7 +75,10 @@ StandinApp::~StandinApp() {
     m_contentSelect.Restore();
 }
 
-int64_t StandinApp::Now() const { return static_cast<int64_t>(GetTickCount64() - m_start); }
+int64_t StandinApp::Now() const {
+    if (m_options.testClock) return m_testNow;
+    return static_cast<int64_t>(GetTickCount64() - m_start);
+}
 
 bool StandinApp::Create(HINSTANCE instance, std::string& error) {
     BrowserClasses classes = ClassesFor(m_options.browser);
@@ -234,6 +238,10 @@ void StandinApp::PaintFrame(HWND window) {
     GetClientRect(window, &client);
     FillClient(paint, RECT{0, 0, client.right, kToolbarHeight}, kToolbar);
     FillClient(paint, RECT{80, 18, std::max<long>(81, client.right - 100), 42}, 0xFFFFFF);
+    if (m_paintStamp != 0) {
+        FillClient(paint, RECT{kStampX, kStampY, kStampX + kStampSize, kStampY + kStampSize},
+                   StampColour(m_paintStamp));
+    }
     RECT side{client.right - kSidebarWidth, kToolbarHeight, client.right, client.bottom};
     FillClient(paint, side, kPage);
     TemplateSpec mark = ResizeMarkTemplate();
@@ -337,6 +345,29 @@ LRESULT StandinApp::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lPa
                         .Int("wy", GET_Y_LPARAM(lParam) + offset.y - frame.top));
         return 0;
     }
+    case kPaintSyncMessage:
+        if (window != m_frame) break;
+        RenderIfChanged();
+        if (++m_paintStamp == 0) m_paintStamp = 1;
+        // The view first, the frame with the stamp last.
+        if (m_view) RedrawWindow(m_view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        RedrawWindow(m_frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
+        return m_paintStamp;
+    case kAdvanceClockMessage:
+        if (window != m_frame || !m_options.testClock) return 0;
+        m_testNow += static_cast<int64_t>(wParam);
+        // One transition per tick: run them until nothing more falls due.
+        for (int step = 0; step < 16 && !m_flow.Finished(); ++step) {
+            const unsigned before = m_flow.Version();
+            m_flow.Tick(Now());
+            if (m_flow.Version() == before) break;
+        }
+        RenderIfChanged();
+        if (m_flow.Finished()) {
+            DestroyWindow(window);
+            return 0;
+        }
+        return static_cast<LRESULT>(m_testNow);
     case WM_TIMER:
         if (wParam == kTickTimer) {
             m_flow.Tick(Now());

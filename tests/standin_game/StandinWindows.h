@@ -75,6 +75,9 @@ private:
     unsigned m_renderedVersion = 0;
     SIZE m_loggedViewSize{0, 0};
     ULONGLONG m_start = 0;
+    int64_t m_testNow = 0;     // the game's time with --test-clock
+    unsigned m_paintStamp = 0; // 0 until a test asks for one
+
 };
 
 } // namespace standin
