@@ -4,6 +4,7 @@
 // their own cards.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -324,14 +325,17 @@ std::ostream& operator<<(std::ostream& os, const GamesCase& c)
 
 class StandinGames : public StandinTest, public ::testing::WithParamInterface<GamesCase> {
 protected:
+    static std::function<bool(const JsonValue&)> ScreenNamed(const std::string& name)
+    {
+        return [name](const JsonValue& e) {
+            return e["event"].Str() == "screen" && e["name"].Str() == name;
+        };
+    }
+
     // Waits for the next screen event named `name` after event index `from`.
     int WaitScreen(StandinProcess& game, const std::string& name, size_t from)
     {
-        return game.WaitFor(
-            [&](const JsonValue& e) {
-                return e["event"].Str() == "screen" && e["name"].Str() == name;
-            },
-            20000, from);
+        return game.WaitFor(ScreenNamed(name), 30000, from);
     }
 
     // Scans until the expected status shows (the screen may need a moment to settle).
@@ -377,7 +381,8 @@ protected:
 
     void Click(HWND window, RECT area)
     {
-        ASSERT_TRUE(ClickInRectOnce(window, area, 0, true, 30, 30));
+        ASSERT_TRUE(standin::ClickInWindow(
+            window, POINT{(area.left + area.right) / 2, (area.top + area.bottom) / 2}));
     }
 };
 
@@ -386,9 +391,11 @@ TEST_P(StandinGames, EachGameVerifiesItsOwnPreDaubedSquares)
     const GamesCase& c = GetParam();
     predaub = true;
     missdaub = true;
+    // The game's clock moves only when the test moves it: each screen stays
+    // until the test has read it, however slow the machine.
     std::vector<std::string> args = {"--seed",     "21",   "--predaub",   "5",   "--call-ms",
                                      "4000",       "--calls-to-end", "2", "--end-ms", "2500",
-                                     "--results-ms", "2500", "--games",     "2"};
+                                     "--results-ms", "2500", "--games",     "2", "--test-clock"};
     args.insert(args.end(), c.extra.begin(), c.extra.end());
     StandinProcess game;
     std::string error;
@@ -421,7 +428,7 @@ TEST_P(StandinGames, EachGameVerifiesItsOwnPreDaubedSquares)
         at = WaitScreen(game, "game", seen);
         ASSERT_GE(at, 0);
         seen = static_cast<size_t>(at);
-        const int cardsAt = game.WaitForEvent("cards", 5000, seen);
+        const int cardsAt = game.WaitForEvent("cards", 30000, seen);
         ASSERT_GE(cardsAt, 0);
         const JsonValue cards = game.Events()[static_cast<size_t>(cardsAt)];
         const std::set<int> preDaubed = PreDaubed(cards);
@@ -434,12 +441,14 @@ TEST_P(StandinGames, EachGameVerifiesItsOwnPreDaubedSquares)
         screen.Scan();
         EXPECT_EQ(Marked(), preDaubed) << "the squares daubed before they were read";
 
-        // The end of the game and its results.
+        // The two calls, the end signal and then the results.
+        for (int step = 0; step < 8 && game.WaitFor(ScreenNamed("results"), 0, seen) < 0; ++step) {
+            ASSERT_GT(game.AdvanceClock(2000), 0);
+        }
         at = WaitScreen(game, "results", seen);
         ASSERT_GE(at, 0);
         seen = static_cast<size_t>(at);
-        const int endAt = game.WaitForEvent("game_end", 1000, 0);
-        ASSERT_GE(endAt, 0);
+        ASSERT_GE(game.WaitForEvent("game_end", 0, 0), 0);
         const JsonValue resultsScreen = game.Events()[seen];
         const std::string resultsStatus = resultsScreen["expected_status"].Str();
         EXPECT_EQ(ScanUntil(screen, window, resultsStatus), resultsStatus);
@@ -456,6 +465,8 @@ TEST_P(StandinGames, EachGameVerifiesItsOwnPreDaubedSquares)
         if (!resultsScreen["layout2"].Bool()) {
             EXPECT_EQ(screen.ReadTokenCount(), tallies["token_count"].Int());
         }
+        // Leave the results: the next round's pop-up, or the end of the run.
+        ASSERT_GE(game.AdvanceClock(2500), 0);
     }
 }
 

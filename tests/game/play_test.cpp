@@ -1,6 +1,8 @@
 // Whole games from end to end: the driver plays the stand-in game and the
 // stand-in's tallies tell whether every called square was daubed, every
-// mis-daub undone, every bingo claimed, and no click went astray.
+// mis-daub undone, every bingo claimed, and no click went astray. The game's
+// clock moves on only once the driver has done what there was to do, so the
+// games are the same however slow the machine.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -40,17 +42,96 @@ struct PlayCase {
     int bingosAtLeast; // the seeds are chosen so that these games reach bingos
 };
 
-// Fast game timings, so that a game lasts some twenty-five seconds.
-const std::vector<std::string> kFast = {"--call-ms", "900",  "--calls-to-end", "18",
-                                        "--end-ms",  "4000", "--results-ms",   "1200",
-                                        "--sentinel"};
+// A point of the game's content that no screen puts anything on.
+constexpr int kEmptyContentX = 616;
+constexpr int kEmptyContentY = 409;
+
+// The game's timings; its clock is the test's (see GameClockKeeper).
+constexpr DWORD kCallMs = 900;
+constexpr DWORD kEndMs = 4000;
+constexpr DWORD kResultsMs = 1200;
+const std::vector<std::string> kTimings = {"--call-ms",    std::to_string(kCallMs),
+                                           "--calls-to-end", "18",
+                                           "--end-ms",     std::to_string(kEndMs),
+                                           "--results-ms", std::to_string(kResultsMs),
+                                           "--sentinel",   "--test-clock"};
 
 std::vector<std::string> With(std::vector<std::string> extra)
 {
-    std::vector<std::string> args = kFast;
+    std::vector<std::string> args = kTimings;
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
 }
+
+// Moves the stand-in's clock on while the driver plays: during a game by one
+// call once the driver has daubed every called square, undone every mis-daub
+// and claimed every lit bingo; on the results once the driver has counted the
+// game. Waiting for the driver has a deadline, after which the clock moves on
+// anyway and the tallies tell what was left undone.
+class GameClockKeeper {
+public:
+    GameClockKeeper(standin::StandinProcess& game, const drivertest::DriverProcess& driver)
+        : m_game(game), m_driver(driver)
+    {
+    }
+
+    void operator()()
+    {
+        const standin::JsonValue screen = m_game.Last("screen");
+        const std::string name = screen["name"].Str();
+        bool ready = false;
+        DWORD step = 0;
+        if (name == "game" || name == "end") {
+            ready = CaughtUp(m_game.Last("cards"));
+            step = kCallMs;
+        } else if (name == "results") {
+            ready = DriverCounted(static_cast<int>(screen["round"].Int()));
+            step = kResultsMs;
+        } else {
+            m_waitingSince = GetTickCount(); // pop-ups and predictions wait for a click
+            return;
+        }
+        if (ready || GetTickCount() - m_waitingSince >= kDriverDeadlineMs) {
+            m_game.AdvanceClock(step);
+            m_waitingSince = GetTickCount();
+        }
+    }
+
+private:
+    static constexpr DWORD kDriverDeadlineMs = 60000;
+
+    // Every called square (and free centre) daubed, no other square daubed,
+    // no bingo left to claim.
+    static bool CaughtUp(const standin::JsonValue& cards)
+    {
+        if (cards.kind != standin::JsonValue::Kind::Object) {
+            return false;
+        }
+        for (size_t i = 0; i < cards["squares"].Size(); ++i) {
+            const standin::JsonValue& square = cards["squares"][i];
+            if (square["called"].Bool() != square["daubed"].Bool()) {
+                return false;
+            }
+        }
+        for (size_t card = 0; card < 3; ++card) {
+            if (cards["bingo_lit"][card].Int() != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The driver reports each game it has counted ("driver: game N finished").
+    bool DriverCounted(int games) const
+    {
+        return m_driver.Output().find("driver: game " + std::to_string(games) + " finished") !=
+               std::string::npos;
+    }
+
+    standin::StandinProcess& m_game;
+    const drivertest::DriverProcess& m_driver;
+    DWORD m_waitingSince = GetTickCount();
+};
 
 void PlayAndCheck(const PlayCase& c)
 {
@@ -62,19 +143,38 @@ void PlayAndCheck(const PlayCase& c)
     std::string error;
     ASSERT_TRUE(game.Start(args, error)) << error;
     standin::SettleWindow(game.Window());
+    // The driver puts the pointer back where it found it after every click.
+    // Under Wine a late pointer event can move a click to that place; parked
+    // on empty content, such a stray click touches nothing.
+    RECT outer{};
+    GetWindowRect(game.Window(), &outer);
+    const standin::JsonValue& viewOffset = game.WindowEvent()["view_offset"];
+    SetCursorPos(outer.left + viewOffset[0].Int() + kEmptyContentX,
+                 outer.top + viewOffset[1].Int() + kEmptyContentY);
 
     const DWORD timeoutMs = 60000 + 45000 * static_cast<DWORD>(c.games);
-    const DriverRun run =
-        RunDriver({"--games", std::to_string(c.games), "--speed", "1", "--timeout",
-                   std::to_string(timeoutMs / 1000)},
-                  timeoutMs + 10000);
-    ASSERT_TRUE(run.started) << run.output;
-    EXPECT_TRUE(run.ended) << run.output;
-    EXPECT_EQ(0u, run.exitCode) << run.output;
+    drivertest::DriverProcess driver;
+    ASSERT_TRUE(driver.Start({"--games", std::to_string(c.games), "--speed", "1", "--timeout",
+                              std::to_string(timeoutMs / 1000)}))
+        << driver.Output();
+    GameClockKeeper keeper(game, driver);
+    DWORD exitCode = 0;
+    bool ended = false;
+    const DWORD start = GetTickCount();
+    while (!(ended = driver.Ended(exitCode)) && GetTickCount() - start < timeoutMs + 10000) {
+        keeper();
+        Sleep(20);
+    }
+    driver.Stop();
+    const std::string output = driver.Output();
+    EXPECT_TRUE(ended) << output;
+    EXPECT_EQ(0u, exitCode) << output;
 
-    // The stand-in leaves its results screen and ends by itself.
+    // Leaving the last results ends the stand-in's run.
+    for (int step = 0; step < 4 && game.AdvanceClock(kResultsMs) > 0; ++step) {
+    }
     DWORD standinExit = 0;
-    EXPECT_TRUE(game.WaitExit(15000, standinExit));
+    EXPECT_TRUE(game.WaitExit(30000, standinExit));
     const std::vector<standin::JsonValue> events = game.Events();
 
     int gameEnds = 0;
@@ -94,7 +194,7 @@ void PlayAndCheck(const PlayCase& c)
         EXPECT_EQ(t["bingos_available"].Int(), t["bingos_claimed"].Int());
         EXPECT_EQ(0, t["bad_claims"].Int());
     }
-    EXPECT_EQ(c.games, gameEnds) << run.output;
+    EXPECT_EQ(c.games, gameEnds) << output;
     EXPECT_GE(bingos, c.bingosAtLeast);
     EXPECT_EQ(0, Count(events, "outside_click")) << "clicks outside the game window";
     EXPECT_EQ(0, Count(events, "other_click")) << "clicks with another button";
@@ -145,7 +245,7 @@ protected:
     }
 
     // The click events the stand-in logged from index `from` on, waiting
-    // (up to 5 s) until `count` have come.
+    // (up to 30 s) until `count` have come.
     std::vector<standin::JsonValue> ClicksFrom(size_t from, size_t count)
     {
         const DWORD start = GetTickCount();
@@ -158,7 +258,7 @@ protected:
                     clicks.push_back(events[i]);
                 }
             }
-            if (clicks.size() >= count || GetTickCount() - start >= 5000) {
+            if (clicks.size() >= count || GetTickCount() - start >= 30000) {
                 return clicks;
             }
             Sleep(50);

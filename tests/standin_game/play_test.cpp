@@ -1,27 +1,30 @@
 // A scripted player that knows the truth from the stand-in's log plays a
 // whole round through real synthetic clicks (screen/Input.h) and wins it; the
-// tallies of the finished game add up to what it did.
+// tallies of the finished game add up to what it did. The game's clock moves
+// on only when the player has nothing left to click, so the round is the same
+// however slow the machine.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "DetectorProbe.h"
-#include "Input.h"
 #include "StandinProcess.h"
 
 using namespace standin;
 
 namespace {
 
+// Deadlines for what the stand-in does in answer to the player: generous, as
+// a busy machine is slow; reached only when the answer never comes.
+constexpr DWORD kEventDeadlineMs = 30000;
+
 bool ClickBoxCentre(HWND window, POINT offset, int x, int y) {
-    RECT area{offset.x + x - 3, offset.y + y - 3, offset.x + x + 3, offset.y + y + 3};
-    return ClickInRect(window, area, 0, true, false, 20, 0);
+    return ClickInWindow(window, POINT{offset.x + x, offset.y + y});
 }
 
 bool ClickRegion(HWND window, POINT offset, const Box& box) {
-    RECT area = ToWindow(box, offset);
-    InflateRect(&area, -2, -2);
-    return ClickInRect(window, area, 0, true, false, 20, 0);
+    const RECT area = ToWindow(box, offset);
+    return ClickInWindow(window, POINT{(area.left + area.right) / 2, (area.top + area.bottom) / 2});
 }
 
 int CountClicks(const std::vector<JsonValue>& events, const std::string& effect) {
@@ -36,7 +39,8 @@ TEST(StandinPlay, AScriptedPlayerWinsARoundAndTheTalliesAddUp) {
     StandinProcess game;
     std::string error;
     ASSERT_TRUE(game.Start({"--seed", "5", "--calls-to-end", "75", "--call-ms", "250", "--end-ms", "1500",
-                            "--results-ms", "1500", "--games", "1", "--popup", "80", "--sentinel"},
+                            "--results-ms", "1500", "--games", "1", "--popup", "80", "--sentinel",
+                            "--test-clock"},
                            error))
         << error;
     HWND window = game.Window();
@@ -47,17 +51,18 @@ TEST(StandinPlay, AScriptedPlayerWinsARoundAndTheTalliesAddUp) {
         return [name](const JsonValue& e) { return e["event"].Str() == "screen" && e["name"].Str() == name; };
     };
 
-    ASSERT_GE(game.WaitFor(screenNamed("popup80"), 10000), 0);
+    ASSERT_GE(game.WaitFor(screenNamed("popup80"), kEventDeadlineMs), 0);
     SettleWindow(window, 300);
     ASSERT_TRUE(ClickRegion(window, offset, RegionBox(80)));
-    ASSERT_GE(game.WaitFor(screenNamed("predict"), 5000), 0);
+    ASSERT_GE(game.WaitFor(screenNamed("predict"), kEventDeadlineMs), 0);
     ASSERT_TRUE(ClickRegion(window, offset, RegionBox(87)));
-    int gameScreen = game.WaitFor(screenNamed("game"), 5000);
+    int gameScreen = game.WaitFor(screenNamed("game"), kEventDeadlineMs);
     ASSERT_GE(gameScreen, 0);
 
-    // Daub what is called, claim what lights, until the round ends.
-    ULONGLONG deadline = GetTickCount64() + 90000;
-    while (game.WaitForEvent("game_end", 0, static_cast<size_t>(gameScreen)) < 0 && GetTickCount64() < deadline) {
+    // Daub what is called, claim what lights; once nothing is left to click,
+    // move the game's clock on to the next call (at last to the end).
+    for (int step = 0; step < 1000 && game.WaitForEvent("game_end", 0, static_cast<size_t>(gameScreen)) < 0;
+         ++step) {
         JsonValue cards = game.Last("cards");
         bool clicked = false;
         for (size_t i = 0; i < cards["squares"].Size() && !clicked; ++i) {
@@ -65,23 +70,28 @@ TEST(StandinPlay, AScriptedPlayerWinsARoundAndTheTalliesAddUp) {
             if (!square["called"].Bool() || square["daubed"].Bool()) continue;
             size_t from = game.Events().size();
             ASSERT_TRUE(ClickBoxCentre(window, offset, square["x"].Int(), square["y"].Int()));
-            ASSERT_GE(game.WaitForEvent("cards", 3000, from), 0);
+            ASSERT_GE(game.WaitForEvent("cards", kEventDeadlineMs, from), 0)
+                << "square " << i << ": " << game.Last("click")["effect"].Str();
             clicked = true;
         }
         for (int card = 0; card < 3 && !clicked; ++card) {
             if (cards["bingo_lit"][static_cast<size_t>(card)].Int() == 0) continue;
             size_t from = game.Events().size();
             ASSERT_TRUE(ClickRegion(window, offset, RegionBox(BingoButtonPosition(card))));
-            ASSERT_GE(game.WaitForEvent("cards", 3000, from), 0);
+            ASSERT_GE(game.WaitForEvent("cards", kEventDeadlineMs, from), 0);
             clicked = true;
         }
-        if (!clicked) game.WaitForEvent("cards", 500, game.Events().size());
+        if (!clicked) {
+            ASSERT_GT(game.AdvanceClock(250), 0);
+        }
     }
-    int end = game.WaitForEvent("game_end", 5000, static_cast<size_t>(gameScreen));
+    int end = game.WaitForEvent("game_end", 0, static_cast<size_t>(gameScreen));
     ASSERT_GE(end, 0);
     const JsonValue tallies = game.Events()[static_cast<size_t>(end)]["tallies"];
+    // Leaving the results ends the run of one game.
+    ASSERT_GE(game.AdvanceClock(1500), 0);
     DWORD exitCode = 99;
-    ASSERT_TRUE(game.WaitExit(15000, exitCode));
+    ASSERT_TRUE(game.WaitExit(kEventDeadlineMs, exitCode));
     EXPECT_EQ(exitCode, 0u);
 
     const std::vector<JsonValue>& events = game.Events();

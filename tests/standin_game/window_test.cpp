@@ -17,6 +17,10 @@ using namespace standin;
 
 namespace {
 
+// How long the stand-in may take to answer: generous, as a busy machine is
+// slow; reached only when the answer never comes.
+constexpr DWORD kEventDeadlineMs = 30000;
+
 struct ChildSearch {
     std::string classPart;
     std::string textPart; // case-insensitive
@@ -144,7 +148,7 @@ TEST(StandinWindows, StartZoomHidesTheArtUntilCtrlZeroResetsIt) {
     SetForegroundWindow(window);
     WaitPumping(200);
     SendCtrlZero();
-    int zoom = game.WaitForEvent("zoom", 5000);
+    int zoom = game.WaitForEvent("zoom", kEventDeadlineMs);
     ASSERT_GE(zoom, 0);
     const JsonValue& event = game.Events()[static_cast<size_t>(zoom)];
     EXPECT_EQ(event["from"].Int(), 125);
@@ -173,8 +177,8 @@ TEST(StandinWindows, ClicksAreTakenFromTheMessageAndDividedByTheZoom) {
     const int square = 16;
     int wx = offset.x + SquareCentreX(square) * 150 / 100;
     int wy = offset.y + SquareCentreY(square) * 150 / 100;
-    ASSERT_TRUE(ClickInRect(window, RECT{wx - 2, wy - 2, wx + 2, wy + 2}, 0, true, false, 20, 0));
-    int index = game.WaitForEvent("click", 5000);
+    ASSERT_TRUE(ClickInWindow(window, POINT{wx, wy}));
+    int index = game.WaitForEvent("click", kEventDeadlineMs);
     ASSERT_GE(index, 0);
     JsonValue click = game.Events()[static_cast<size_t>(index)];
     EXPECT_EQ(click["x"].Int(), (click["wx"].Int() - offset.x) * 100 / 150);
@@ -202,7 +206,7 @@ TEST(StandinWindows, TheViewFollowsTheWindowSizeAndTheWindowNeverMovesItself) {
     size_t from = game.Events().size();
     SetWindowPos(window, nullptr, 0, 0, before.right - before.left + 53, before.bottom - before.top + 50,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER);
-    int index = game.WaitForEvent("resize", 5000, from);
+    int index = game.WaitForEvent("resize", kEventDeadlineMs, from);
     ASSERT_GE(index, 0);
     JsonValue resize = game.Events()[static_cast<size_t>(index)];
     EXPECT_EQ(resize["view_width"].Int(), 853);
@@ -225,7 +229,7 @@ TEST(StandinWindows, PointerVisitsToTheHoverBoxAreLogged) {
     SettleWindow(window, 300);
     RECT hover = ToWindow(HoverBox(), ViewOffset(game));
     ASSERT_TRUE(MoveMouseInRect(window, hover, true, 20));
-    int index = game.WaitForEvent("hover", 5000);
+    int index = game.WaitForEvent("hover", kEventDeadlineMs);
     ASSERT_GE(index, 0);
     const JsonValue& event = game.Events()[static_cast<size_t>(index)];
     EXPECT_TRUE(HoverBox().Contains(event["x"].Int(), event["y"].Int()));
@@ -251,8 +255,8 @@ TEST(StandinWindows, TheSentinelLogsClicksOutsideTheGameWindow) {
     }
     EXPECT_TRUE(gameFirst);
     SettleWindow(window, 300);
-    ASSERT_TRUE(ClickInRect(sentinel, RECT{40, 40, 44, 44}, 0, true, false, 20, 0));
-    int index = game.WaitForEvent("outside_click", 5000);
+    ASSERT_TRUE(ClickInWindow(sentinel, POINT{42, 42}));
+    int index = game.WaitForEvent("outside_click", kEventDeadlineMs);
     ASSERT_GE(index, 0);
     const JsonValue& event = game.Events()[static_cast<size_t>(index)];
     EXPECT_GE(event["x"].Int(), 40);
@@ -260,8 +264,8 @@ TEST(StandinWindows, TheSentinelLogsClicksOutsideTheGameWindow) {
     // A click inside the game window does not reach the sentinel.
     size_t from = game.Events().size();
     RECT button = ToWindow(RegionBox(76), ViewOffset(game));
-    ASSERT_TRUE(ClickInRect(window, button, 0, true, false, 20, 0));
-    ASSERT_GE(game.WaitForEvent("click", 5000, from), 0);
+    ASSERT_TRUE(ClickInWindow(window, POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2}));
+    ASSERT_GE(game.WaitForEvent("click", kEventDeadlineMs, from), 0);
     EXPECT_EQ(game.Last("click")["effect"].Str(), "dismiss");
     EXPECT_LT(game.WaitForEvent("outside_click", 300, from), 0);
 }
