@@ -150,11 +150,12 @@ public:
     // `step` towards the middle of the range (down from 128 up, up below 128).
     void ShiftColours(RECT r, int step)
     {
+        BitmapDC dc(m_bitmap);
+        auto move = [step](int v) { return v >= 128 ? v - step : v + step; };
         for (int y = r.top; y <= r.bottom; ++y) {
             for (int x = r.left; x <= r.right; ++x) {
-                const COLORREF c = Get(x, y);
-                auto move = [step](int v) { return v >= 128 ? v - step : v + step; };
-                Set(x, y, RGB(move(GetRValue(c)), move(GetGValue(c)), move(GetBValue(c))));
+                const COLORREF c = GetPixel(dc.get(), x, y);
+                SetPixelV(dc.get(), x, y, RGB(move(GetRValue(c)), move(GetGValue(c)), move(GetBValue(c))));
             }
         }
     }
