@@ -5,7 +5,7 @@ vx_add_test(NAME game_locate_tests
           ${CMAKE_CURRENT_LIST_DIR}/locate_anchor_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/locate_flow_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/locate_standin_test.cpp
-  LIBS vx_game vx_game_art vx_test_support
+  LIBS vx_game vx_game_art vx_test_support vx_standin_testkit
   DESKTOP TIMEOUT 900)
 # The end-to-end cases run the stand-in game beside the test.
 if(TARGET game_locate_tests AND EXISTS ${PROJECT_SOURCE_DIR}/tests/standin_game/CMakeLists.txt)

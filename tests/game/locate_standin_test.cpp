@@ -10,6 +10,7 @@
 
 #include "LocateTestSupport.h"
 #include "StandinProcess.h"
+#include "tests/standin_game/StandinProcess.h"
 #include "game/GameAreaLocator.h"
 #include "game/GameScreen.h"
 
@@ -80,13 +81,17 @@ protected:
         EXPECT_EQ(screen.anchorY, view.y + kContentAnchorY);
     }
 
-    int CallsUntilFound(int limit, DWORD pauseMs = 50)
+    // Locate calls until the game area is found (0: not within `limit`); the
+    // stand-in's picture is on the screen before each call.
+    int CallsUntilFound(int limit)
     {
         for (int i = 1; i <= limit; ++i) {
+            if (screen.gameWindow != nullptr) {
+                standin::SettleWindow(screen.gameWindow);
+            }
             if (screen.LocateGameArea()) {
                 return i;
             }
-            vxtest::PumpedWait(pauseMs);
         }
         return 0;
     }
@@ -103,8 +108,7 @@ TEST_P(StandinBrowserTest, ZoomResetOnceThenResizeThenAnchor)
     Standin game;
     ASSERT_TRUE(game.Start(std::string("--class ") + GetParam() +
                            " --view 800x550 --zoom 125 --start-screen game --pos 30,30"));
-    SetForegroundWindow(game.window());
-    vxtest::PumpedWait(500);
+    standin::SettleWindow(game.window());
 
     DWORD firstSight = 0;
     DWORD zoomCall = 0;
@@ -120,7 +124,10 @@ TEST_P(StandinBrowserTest, ZoomResetOnceThenResizeThenAnchor)
         if (zoomCall == 0 && !g_newGameWindow) {
             zoomCall = before;
         }
+        // The zoom reset waits for three seconds of the clock; each call sees
+        // the stand-in's picture as it stands after the last one.
         vxtest::PumpedWait(200);
+        standin::SettleWindow(game.window());
         // Until the zoom reset, no Ctrl+0 reached the game.
         if (zoomCall == 0) {
             ASSERT_TRUE(ZeroKeys(game).empty()) << "call " << i;
@@ -204,8 +211,8 @@ TEST_F(StandinLocateTest, NoZoomResetWhileBehindOrWithTheButtonHeld)
     // Released: the reset goes out at once.
     g_heldForTest = false;
     screen.LocateGameArea();
-    vxtest::PumpedWait(400);
     EXPECT_FALSE(g_newGameWindow);
+    EXPECT_TRUE(vxtest::PumpedWaitUntil([&] { return !game.Events("zoom").empty(); }));
     EXPECT_EQ(ZeroKeys(game).size(), 1u);
     EXPECT_EQ(game.Events("zoom").size(), 1u);
 }
@@ -214,15 +221,14 @@ TEST_F(StandinLocateTest, MovingKeepsTheAnchorOnePixelRestartsTheSweep)
 {
     Standin game;
     ASSERT_TRUE(game.Start("--class chrome --view 848x600 --start-screen game --pos 30,30"));
-    SetForegroundWindow(game.window());
-    vxtest::PumpedWait(400);
+    standin::SettleWindow(game.window());
     ASSERT_NE(CallsUntilFound(6), 0);
     ExpectAnchorInContent(game);
     const int anchorX = screen.anchorX;
     const int anchorY = screen.anchorY;
 
     SetWindowPos(game.window(), nullptr, 160, 110, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    vxtest::PumpedWait(500);
+    standin::SettleWindow(game.window());
     EXPECT_TRUE(screen.LocateGameArea());
     EXPECT_EQ(g_searchPhase, 7);
     EXPECT_EQ(screen.anchorX, anchorX);
@@ -232,11 +238,11 @@ TEST_F(StandinLocateTest, MovingKeepsTheAnchorOnePixelRestartsTheSweep)
     GetWindowRect(game.window(), &rect);
     SetWindowPos(game.window(), nullptr, 0, 0, rect.right - rect.left,
                  rect.bottom - rect.top + 1, SWP_NOMOVE | SWP_NOZORDER);
-    vxtest::PumpedWait(500);
+    standin::SettleWindow(game.window());
     screen.LocateGameArea();
     EXPECT_EQ(g_searchPhase, 1);
     // The browser is brought back to 848 x 600 on the way; the anchor is found again.
-    ASSERT_NE(CallsUntilFound(24, 200), 0);
+    ASSERT_NE(CallsUntilFound(24), 0);
     ExpectAnchorInContent(game);
 }
 
@@ -257,8 +263,7 @@ TEST_P(StandinScreenTest, ColdLocateFindsTheAnchor)
     const ScreenCase c = GetParam();
     Standin game;
     ASSERT_TRUE(game.Start(std::string("--class chrome --view 848x600 --pos 40,40 ") + c.args));
-    SetForegroundWindow(game.window());
-    vxtest::PumpedWait(500);
+    standin::SettleWindow(game.window());
     EXPECT_NE(CallsUntilFound(6), 0) << game.logPath();
     ExpectAnchorInContent(game);
     EXPECT_EQ(screen.anchorX - g_anchorHit.x, c.offset.x);

@@ -523,7 +523,9 @@ void CALLBACK StopAutoPlay(HWND, UINT, UINT_PTR id, DWORD)
 TEST_F(PerformActionsTest, AutoPlaySwitchedOffDuringThePauseStopsTheRest)
 {
     PlaySpeed = 2;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 150, &StopAutoPlay);
+    // Due before the first click is over (its button is held 8 ms or more),
+    // so the first message pass of the pause switches auto-play off.
+    const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &StopAutoPlay);
     ASSERT_NE(0u, timer);
     EXPECT_TRUE(Perform({76, 77, 78}));
     KillTimer(nullptr, timer);

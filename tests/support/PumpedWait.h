@@ -21,4 +21,20 @@ inline void PumpedWait(DWORD ms)
     } while (GetTickCount() - start < ms);
 }
 
+// Handles the calling thread's messages until `done()` holds or `deadlineMs`
+// have passed, and answers whether it holds. The deadline only ends a wait
+// for something that never comes, so it is generous: a busy machine is slow.
+template <typename Done>
+bool PumpedWaitUntil(Done done, DWORD deadlineMs = 30000)
+{
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start >= deadlineMs) {
+            return done();
+        }
+        PumpedWait(10);
+    }
+    return true;
+}
+
 } // namespace vxtest
