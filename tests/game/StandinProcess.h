@@ -109,8 +109,9 @@ public:
     Standin(const Standin&) = delete;
     Standin& operator=(const Standin&) = delete;
 
-    // Starts the stand-in with `args` and a fresh log, and waits for its window.
-    bool Start(const std::string& args, DWORD waitMs = 8000)
+    // Starts the stand-in with `args` and a fresh log, and waits for its window
+    // (a generous deadline: a busy machine starts a process slowly).
+    bool Start(const std::string& args, DWORD waitMs = 30000)
     {
         char temp[MAX_PATH] = {};
         GetTempPathA(MAX_PATH, temp);
