@@ -12,6 +12,9 @@ bool g_debugLogFirstCall = true;
 
 namespace {
 
+// How long a click waits at most for the game window's thread to catch up.
+constexpr UINT kSettleTimeoutMs = 500;
+
 int DrawRandom()
 {
     return rand();
@@ -34,9 +37,11 @@ void PressAndRelease(const ButtonFlags& flags)
     SendMouse(0, 0, flags.up);
 }
 
-// Picks the point, checks the window and moves the pointer there. `saved` gets
-// the pointer's position when it is to be put back and could be read.
-bool MoveToRandomPoint(HWND window, RECT area, bool restoreCursor, bool& haveSaved, POINT& saved)
+// Picks the point, checks the window and moves the pointer there (`screen`,
+// in screen pixels). `saved` gets the pointer's position when it is to be put
+// back and could be read.
+bool MoveToRandomPoint(HWND window, RECT area, bool restoreCursor, bool& haveSaved, POINT& saved,
+                       POINT& screen)
 {
     haveSaved = false;
     POINT point{};
@@ -47,7 +52,7 @@ bool MoveToRandomPoint(HWND window, RECT area, bool restoreCursor, bool& haveSav
     if (!IsWindow(window) || !GetWindowRect(window, &outer)) {
         return false;
     }
-    const POINT screen{point.x + outer.left, point.y + outer.top};
+    screen = POINT{point.x + outer.left, point.y + outer.top};
     if (!PtInRect(&outer, screen)) {
         // Never a click outside the window.
         return false;
@@ -57,6 +62,20 @@ bool MoveToRandomPoint(HWND window, RECT area, bool restoreCursor, bool& haveSav
     }
     MoveMouseTo(screen.x, screen.y);
     return true;
+}
+
+// Under Wine a pointer move made here reaches the window's own thread as a
+// pointer event that it handles later; handled after the next move, that late
+// event puts the pointer back where it was, and a button pressed then goes
+// there, possibly outside the game. So before pressing, the window's thread
+// handles what it has got so far (a bounded message round trip, in which this
+// thread handles nothing), and the pointer is moved to the point again.
+void SettlePointerAt(HWND window, POINT screen)
+{
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_BLOCK | SMTO_ABORTIFHUNG, kSettleTimeoutMs,
+                        &ignored);
+    MoveMouseTo(screen.x, screen.y);
 }
 
 void RestoreCursor(bool haveSaved, POINT saved, int wait)
@@ -152,9 +171,11 @@ bool ClickInRect(HWND window, RECT area, int button, bool restoreCursor, bool do
         ButtonEventFlags(PhysicalButton(button, GetSystemMetrics(SM_SWAPBUTTON) != 0));
     bool haveSaved = false;
     POINT saved{};
-    if (!MoveToRandomPoint(window, area, restoreCursor, haveSaved, saved)) {
+    POINT screen{};
+    if (!MoveToRandomPoint(window, area, restoreCursor, haveSaved, saved, screen)) {
         return false;
     }
+    SettlePointerAt(window, screen);
     Sleep(static_cast<DWORD>(waitAfterMove > 0 ? waitAfterMove : 0));
     PressAndRelease(flags);
     if (doubleClick) {
@@ -178,7 +199,8 @@ bool MoveMouseInRect(HWND window, RECT area, bool restoreCursor, int wait)
 {
     bool haveSaved = false;
     POINT saved{};
-    if (!MoveToRandomPoint(window, area, restoreCursor, haveSaved, saved)) {
+    POINT screen{};
+    if (!MoveToRandomPoint(window, area, restoreCursor, haveSaved, saved, screen)) {
         return false;
     }
     if (restoreCursor) {

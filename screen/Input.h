@@ -15,8 +15,12 @@ bool ConvertWindowPointToScreen(HWND window, POINT& point);
 // Absolute move of the pointer to a screen pixel of the virtual desktop.
 void MoveMouseTo(int x, int y);
 // One (or a double) click at a random point of the window-relative area, never
-// on its right or bottom edge. False, with no input sent, when the window has
-// gone, the area has no width or height, or the point lies outside the window.
+// on its right or bottom edge. Before the button goes down the window's thread
+// handles what it has got (a round trip of at most half a second) and the
+// pointer is moved to the point again: under Wine a late pointer event of an
+// earlier move would otherwise carry the click elsewhere. False, with no input
+// sent, when the window has gone, the area has no width or height, or the
+// point lies outside the window.
 bool ClickInRect(HWND window, RECT area, int button, bool restoreCursor, bool doubleClick,
                  int waitBeforeRestore, int waitAfterMove);
 bool ClickInRectOnce(HWND window, RECT area, int button, bool restoreCursor,

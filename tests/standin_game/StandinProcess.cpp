@@ -170,21 +170,9 @@ long long StandinProcess::AdvanceClock(DWORD ms) {
 }
 
 bool ClickInWindow(HWND window, POINT point) {
-    RECT outer{};
-    if (!window || !IsWindow(window) || !GetWindowRect(window, &outer)) return false;
-    const POINT target{outer.left + point.x, outer.top + point.y};
-    MoveMouseTo(target.x, target.y);
-    // The stand-in handles the pointer events it has been sent so far ...
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, kAnswerDeadlineMs, &ignored);
-    // ... so that none of them moves the pointer away again after this move.
-    MoveMouseTo(target.x, target.y);
-    INPUT press[2] = {};
-    press[0].type = INPUT_MOUSE;
-    press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    press[1].type = INPUT_MOUSE;
-    press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    return SendInput(2, press, sizeof(INPUT)) == 2;
+    // The program's own click (it lets the window's thread catch up before the
+    // button goes down); the pointer stays where it clicked.
+    return ClickInRect(window, RECT{point.x, point.y, point.x + 1, point.y + 1}, 0, false, false, 0, 0);
 }
 
 void SettleWindow(HWND window, DWORD ms) {

@@ -60,11 +60,10 @@ private:
 };
 
 // One primary click at a window-relative point of one of the stand-in's
-// windows. Under Wine a pointer move made here reaches the stand-in as a
-// pointer event it handles later, and a late one can move the pointer away
-// from the next click's point; so the pointer is moved, the stand-in handles
-// what it has got so far (a message round trip), and the pointer is moved
-// there again before the button goes down.
+// windows, exactly there, the pointer left on it. Under Wine a late pointer
+// event of an earlier move could otherwise carry the click to where the
+// pointer was before: the click lets the stand-in handle what it has got so
+// far and moves the pointer again before pressing.
 bool ClickInWindow(HWND window, POINT point);
 
 // Brings the window to the front and waits until what it shows is on the
