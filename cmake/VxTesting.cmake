@@ -1,24 +1,54 @@
-# vx_add_test(NAME <name> SOURCES <files...> LIBS <libs...> [DESKTOP] [TIMEOUT <s>])
+# vx_add_test(NAME <name> SOURCES <files...> LIBS <libs...> [DESKTOP] [TIMEOUT <s>]
+#             [LABELS <labels...>])
 #
 # Builds one GoogleTest executable and registers it with CTest; CTest runs it
-# through Wine (CMAKE_CROSSCOMPILING_EMULATOR). Tests marked DESKTOP use real
-# windows, the foreground or the mouse: they hold the "desktop" resource lock so
-# that no two of them run at once.
+# through Wine (CMAKE_CROSSCOMPILING_EMULATOR).
+#
+# DESKTOP: the test uses real windows, the foreground or the mouse, so it needs
+# a display no other such test uses. It asks CTest for one "desktop" resource;
+# scripts/test.sh offers one per desktop lane (an Xvfb display and Wine prefix
+# of its own), and cmake/run-in-lane.sh points the test at the lane it got.
+# Such tests also carry the label "desktop" (`scripts/test.sh -L desktop`).
+#
+# TIMEOUT: the seconds a long test expects to need. CTest starts the costliest
+# tests first, so it is the test's COST: the slow ones start early instead of
+# holding up the end of the run. Every test gives up after the larger of this
+# and 900 s, a guard against a hang only.
+#
+# LABELS: CTest labels; the slow end-to-end games carry "e2e", so that
+# `scripts/test.sh -L e2e` runs only them and `-LE e2e` everything else.
+
+# Without scripts/test.sh's lanes (a test run by hand with plain ctest) there is
+# one desktop lane, the caller's own display: the desktop tests take turns.
+set(VX_ONE_LANE_SPEC "${CMAKE_BINARY_DIR}/one-desktop-lane.json")
+file(WRITE "${VX_ONE_LANE_SPEC}"
+  "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"desktop\": [{\"id\": \"0\", \"slots\": 1}]}]}\n")
+set(CTEST_RESOURCE_SPEC_FILE "${VX_ONE_LANE_SPEC}")
+
 function(vx_add_test)
-  cmake_parse_arguments(T "DESKTOP" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "DESKTOP" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT VX_HAVE_GTEST)
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} gtest gtest_main)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1)
-  # Only a guard against a hanging program: generous, since a test program on
-  # a small machine kept busy by other work runs several times as long.
-  if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 900)
+  # The timeout is only a guard against a hanging program: generous, since a
+  # test program on a small machine kept busy by other work runs several times
+  # as long. A test that names its own time is a long one: it starts first.
+  set(timeout 900)
+  if(T_TIMEOUT)
+    set_tests_properties(${T_NAME} PROPERTIES COST ${T_TIMEOUT})
+    if(T_TIMEOUT GREATER timeout)
+      set(timeout ${T_TIMEOUT})
+    endif()
   endif()
-  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${timeout})
   if(T_DESKTOP)
-    set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK desktop)
+    set_tests_properties(${T_NAME} PROPERTIES RESOURCE_GROUPS desktop:1)
+    list(APPEND T_LABELS desktop)
+  endif()
+  if(T_LABELS)
+    set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
   endif()
 endfunction()

@@ -4,11 +4,13 @@ vx_add_test(NAME game_engine_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/engine_test
 vx_add_test(NAME game_engine_perform_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/perform_actions_test.cpp
             LIBS vx_game vx_test_support DESKTOP)
 
-# The driver against the stand-in game. The test runs beside standin_game.exe,
-# which the stand-in's test equipment starts from its own folder.
+# The driver against the stand-in game: whole games, one of the slow end-to-end
+# tests. The test runs beside standin_game.exe, which the stand-in's test
+# equipment starts from its own folder.
 # The detectors' template bitmaps are resources of the test program.
 vx_add_test(NAME game_engine_play_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/play_test.cpp
-            $<TARGET_OBJECTS:vx_game_art> LIBS vx_standin_testkit vx_game DESKTOP TIMEOUT 900)
+            $<TARGET_OBJECTS:vx_game_art> LIBS vx_standin_testkit vx_game DESKTOP TIMEOUT 900
+            LABELS e2e)
 if(TARGET game_engine_play_tests)
   set_target_properties(game_engine_play_tests PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/standin_game)
