@@ -1,4 +1,7 @@
 # Shared steps of scripts/test.sh and scripts/run.sh (sourced, not run).
+#
+# Environment:
+#   BUILD_DIR   where to configure and build (default: build/ of the checkout).
 
 VX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$VX_ROOT/build}"
@@ -6,72 +9,196 @@ VX_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 x
 
 vx_log() { printf '==> %s\n' "$*" >&2; }
 
-# Installs whatever of the toolchain, Wine, Xvfb and GoogleTest is missing.
+# Says that a step failed, where its whole log is, and the log's last error
+# lines (or its last lines when none looks like an error), so that a newcomer
+# sees the cause without digging.
+vx_fail() {
+  local step="$1" log="$2" tail_lines
+  tail_lines="$(grep -E -i 'error|fatal|undefined reference|cannot|unable|failed' "$log" 2>/dev/null | tail -n 40)"
+  [ -n "$tail_lines" ] || tail_lines="$(tail -n 40 "$log" 2>/dev/null)"
+  printf '%s\n' "$tail_lines" >&2
+  vx_log "$step failed (full log: $log)"
+  return 1
+}
+
+# Shows a long step's progress. Reads "<percent> <text>" lines on stdin: on a
+# terminal it keeps one line up to date; otherwise (a CI log, a file) it prints
+# a plain line each time the step passes another tenth, so logs stay short.
+vx_progress() {
+  local step="$1" percent text shown=-10 width=80 line
+  if [ -t 2 ]; then
+    width="$(stty size <&2 2>/dev/null | cut -d' ' -f2)"
+    [ -n "$width" ] && [ "$width" -gt 20 ] || width=80
+  fi
+  while read -r percent text; do
+    if [ -t 2 ]; then
+      line="$(printf '==> %s: %3d%% %s' "$step" "$percent" "$text")"
+      printf '\r\033[K%s' "${line:0:$((width - 1))}" >&2
+    elif ((percent / 10 > shown / 10)); then
+      printf '==> %s: %d%%\n' "$step" "$percent" >&2
+    fi
+    shown="$percent"
+  done
+  if [ -t 2 ] && ((shown >= 0)); then printf '\r\033[K' >&2; fi
+  return 0
+}
+
+# Installs whatever of the toolchain, Wine, Xvfb and GoogleTest is missing,
+# showing apt's own progress (its status lines) and keeping the rest in a log.
 vx_install() {
   local missing=()
   for p in "${VX_PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
-  if ((${#missing[@]})); then
-    vx_log "installing: ${missing[*]}"
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-  fi
-}
-
-vx_build() {
-  vx_log "configuring and building in $BUILD_DIR"
-  cmake -S "$VX_ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$VX_ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null
-  # VX_BUILD_TARGETS (optional): build only these targets.
-  local targets=()
-  for t in ${VX_BUILD_TARGETS:-}; do targets+=(--target "$t"); done
-  if ! cmake --build "$BUILD_DIR" -j"$(nproc)" "${targets[@]}" >"$BUILD_DIR/build.log" 2>&1; then
-    grep -E 'error|Error|warning' "$BUILD_DIR/build.log" | head -60 >&2
-    vx_log "build failed (full log: $BUILD_DIR/build.log)"
+  ((${#missing[@]})) || return 0
+  local sudo="" log
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  mkdir -p "$BUILD_DIR"
+  log="$BUILD_DIR/install.log"
+  : >"$log"
+  vx_log "installing: ${missing[*]} (and what they need; log: $log)"
+  vx_log "updating the package lists"
+  $sudo apt-get update -q >>"$log" 2>&1 || vx_fail "updating the package lists" "$log" || return 1
+  # sudo closes descriptors above 2, so apt's status lines come on stdout and
+  # are told apart from its other output by their prefix.
+  if ! $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+         -o APT::Status-Fd=1 "${missing[@]}" 2>>"$log" | vx_apt_status "$log" | vx_progress "installing"; then
+    vx_fail "installing packages" "$log"
     return 1
   fi
-  grep -E 'warning' "$BUILD_DIR/build.log" >&2 || true
 }
 
-VX_XVFB_PID=""
-# Starts a 24-bit virtual X display on a free number unless one is set already.
-vx_start_display() {
-  if [ -n "${DISPLAY:-}" ]; then return; fi
-  local n=90
-  while [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; do n=$((n + 1)); done
-  vx_log "starting Xvfb on :$n"
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  VX_XVFB_PID=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && return
+# Turns apt's status lines into progress lines; everything else goes to the log.
+# Downloading is the first half of the bar, unpacking and setting up the second.
+vx_apt_status() {
+  local log="$1" line kind percent text
+  while IFS= read -r line; do
+    printf '%s\n' "$line" >>"$log"
+    IFS=: read -r kind _ percent text <<<"$line"
+    [[ "$percent" =~ ^[0-9] ]] || continue
+    case "$kind" in
+      dlstatus) printf '%d %s\n' "$((${percent%%.*} / 2))" "$text" ;;
+      pmstatus) printf '%d %s\n' "$((50 + ${percent%%.*} / 2))" "$text" ;;
+    esac
+  done
+  return 0
+}
+
+# Turns the build tool's "[ 42%] Building ..." lines into progress lines and
+# keeps every line in the log.
+vx_build_status() {
+  local log="$1" line
+  while IFS= read -r line; do
+    printf '%s\n' "$line" >>"$log"
+    if [[ "$line" =~ ^\[\ *([0-9]+)%\]\ (.*)$ ]]; then
+      printf '%s %s\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]##*/}"
+    fi
+  done
+  return 0
+}
+
+# Configures and builds; with target names, builds only those (and what they
+# need), so that a command which runs two programs does not wait for every test.
+vx_build() {
+  local targets=() log
+  for t in "$@"; do targets+=(--target "$t"); done
+  mkdir -p "$BUILD_DIR"
+  log="$BUILD_DIR/configure.log"
+  vx_log "configuring in $BUILD_DIR"
+  if ! cmake -S "$VX_ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release \
+             -DCMAKE_TOOLCHAIN_FILE="$VX_ROOT/cmake/mingw-w64-x86_64.cmake" >"$log" 2>&1; then
+    vx_fail "configuring" "$log"
+    return 1
+  fi
+  log="$BUILD_DIR/build.log"
+  : >"$log"
+  vx_log "building ${*:-everything}"
+  if ! cmake --build "$BUILD_DIR" -j"$(nproc)" "${targets[@]}" 2>&1 | vx_build_status "$log" | vx_progress "building"; then
+    vx_fail "building" "$log"
+    return 1
+  fi
+  grep -E 'warning' "$log" >&2 || true
+}
+
+# Everything the commands start is recorded here and stopped by vx_stop, which
+# then removes the folders listed in VX_REMOVE_AT_EXIT.
+VX_XVFB_PIDS=()
+VX_WINEPREFIXES=()
+VX_REMOVE_AT_EXIT=()
+
+# Starts a 24-bit virtual X display and sets VX_DISPLAY to its name (":93").
+# Xvfb picks a free display number itself (-displayfd) and writes it once it
+# accepts clients, so scripts started side by side never race for one number.
+vx_start_xvfb() {
+  local numberfile pid
+  numberfile="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" </dev/null >/dev/null 2>&1 &
+  pid=$!
+  VX_XVFB_PIDS+=("$pid")
+  VX_DISPLAY=""
+  for _ in $(seq 100); do
+    VX_DISPLAY="$(cat "$numberfile")"
+    [ -n "$VX_DISPLAY" ] && break
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  vx_log "Xvfb did not come up"; return 1
+  rm -f "$numberfile"
+  if [ -z "$VX_DISPLAY" ]; then vx_log "Xvfb did not come up"; return 1; fi
+  VX_DISPLAY=":$VX_DISPLAY"
 }
 
-# A fresh Wine prefix per run. wineserver and wineboot get their output sent to
-# /dev/null: otherwise Wine's service processes inherit the caller's pipes and
-# CTest waits for them forever.
-vx_start_wine() {
-  export WINEPREFIX="$BUILD_DIR/wineprefix"
+# Wine settings shared by every prefix: no debug chatter, and no prompts to
+# install Mono or Gecko.
+vx_wine_env() {
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
-  rm -rf "$WINEPREFIX"
-  mkdir -p "$WINEPREFIX"
-  vx_log "preparing Wine prefix $WINEPREFIX"
-  wineserver -p </dev/null >/dev/null 2>&1
-  wineboot -i </dev/null >/dev/null 2>&1
+}
+
+# Creates a fresh Wine prefix in $1 on the current DISPLAY. wineserver and
+# wineboot get their output sent to /dev/null: otherwise Wine's service
+# processes inherit the caller's pipes and CTest waits for them forever.
+vx_new_prefix() {
+  local prefix="$1"
+  vx_stop_prefix "$prefix"
+  rm -rf "$prefix"
+  mkdir -p "$prefix"
+  VX_WINEPREFIXES+=("$prefix")
+  WINEPREFIX="$prefix" wineboot -i </dev/null >/dev/null 2>&1
   # No window manager runs on Xvfb: a window that Wine hands to one (any window
   # shown activated, every dialog) makes each close wait 2 s for an answer that
   # never comes. Unmanaged windows close at once.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+  WINEPREFIX="$prefix" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
 }
 
+# Starts a wineserver that stays up until vx_stop, so that the tests do not
+# each pay for starting one, and Wine's services with it: a service started
+# later by a test would inherit that test's output pipe, and CTest would wait
+# for it forever.
+vx_serve_prefix() {
+  VX_WINEPREFIXES+=("$1")
+  WINEPREFIX="$1" wineserver -p </dev/null >/dev/null 2>&1
+  WINEPREFIX="$1" wineboot </dev/null >/dev/null 2>&1
+}
+
+# Stops the wineserver (and with it every Wine process) of one prefix.
+vx_stop_prefix() {
+  [ -d "$1" ] || return 0
+  WINEPREFIX="$1" wineserver -k </dev/null >/dev/null 2>&1 || true
+}
+
+# Stops every wineserver and Xvfb this command started; set as the EXIT trap,
+# so it also runs after a failure or Ctrl+C.
 vx_stop() {
-  if [ -n "${WINEPREFIX:-}" ]; then wineserver -k </dev/null >/dev/null 2>&1 || true; fi
-  if [ -n "$VX_XVFB_PID" ]; then kill "$VX_XVFB_PID" 2>/dev/null || true; wait "$VX_XVFB_PID" 2>/dev/null || true; fi
+  local prefix pid
+  for prefix in "${VX_WINEPREFIXES[@]}"; do vx_stop_prefix "$prefix"; done
+  for pid in "${VX_XVFB_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${VX_XVFB_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "${VX_REMOVE_AT_EXIT[@]}"
+}
+
+# Runs vx_stop on every way out: a normal end, a failure, Ctrl+C or a kill.
+vx_stop_on_exit() {
+  trap vx_stop EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
 }

@@ -1,26 +1,40 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, then starts the stand-in game
-# and the driver under Wine (on the current X display, or on a virtual one it
-# starts): the driver plays GAMES games (default 2) from end to end with the
-# built-in default settings, and each finished game's tallies are printed from
-# the stand-in's log. Extra arguments go to the stand-in (for example
-# --seed 7 --alt-art --call-ms 800).
+# Installs what is missing, builds the programs it runs, then starts the
+# stand-in game and the driver under Wine (on the current X display, or on a
+# virtual one it starts): the driver plays GAMES games (default 2) from end to
+# end with the built-in default settings, and each finished game's tallies are
+# printed from the stand-in's log. Extra arguments go to the stand-in (for
+# example --seed 7 --alt-art --call-ms 800).
+#
+# Environment: GAMES (games to play), BUILD_DIR (build folder, default build/).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 GAMES="${GAMES:-2}"
 
-vx_install
-vx_build
-trap vx_stop EXIT
-vx_start_display
-vx_start_wine
-
+# The programs this command starts, as CMake targets with the executable each
+# builds. Only these are built, not the test suite, so a first run is quick.
+RUN_TARGETS=(standin_game driver)
 standin="$BUILD_DIR/tests/standin_game/standin_game.exe"
 driver="$BUILD_DIR/game/driver/driver.exe"
+
+vx_install
+vx_build "${RUN_TARGETS[@]}"
 for exe in "$standin" "$driver"; do
   [ -e "$exe" ] || { vx_log "missing $exe"; exit 1; }
 done
+
+vx_stop_on_exit
+if [ -z "${DISPLAY:-}" ]; then
+  vx_start_xvfb
+  vx_log "started a virtual display $VX_DISPLAY"
+  export DISPLAY="$VX_DISPLAY"
+fi
+vx_wine_env
+export WINEPREFIX="$BUILD_DIR/wineprefix"
+vx_log "preparing Wine prefix $WINEPREFIX"
+vx_new_prefix "$WINEPREFIX"
+
 log="$BUILD_DIR/standin_run.log"
 rm -f "$log"
 
