@@ -51,7 +51,8 @@ vx_install() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   ((${#missing[@]})) || return 0
-  local sudo="" log
+  local - sudo="" log
+  set -o pipefail # a failed apt-get fails its progress pipeline
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   mkdir -p "$BUILD_DIR"
   log="$BUILD_DIR/install.log"
@@ -100,7 +101,8 @@ vx_build_status() {
 # Configures and builds; with target names, builds only those (and what they
 # need), so that a command which runs two programs does not wait for every test.
 vx_build() {
-  local targets=() log
+  local - targets=() log
+  set -o pipefail # a failed build fails its progress pipeline
   for t in "$@"; do targets+=(--target "$t"); done
   mkdir -p "$BUILD_DIR"
   log="$BUILD_DIR/configure.log"
