@@ -101,9 +101,8 @@ vx_build_status() {
 # Configures and builds; with target names, builds only those (and what they
 # need), so that a command which runs two programs does not wait for every test.
 vx_build() {
-  local - targets=() log
+  local - log
   set -o pipefail # a failed build fails its progress pipeline
-  for t in "$@"; do targets+=(--target "$t"); done
   mkdir -p "$BUILD_DIR"
   log="$BUILD_DIR/configure.log"
   vx_log "configuring in $BUILD_DIR"
@@ -114,11 +113,17 @@ vx_build() {
   fi
   log="$BUILD_DIR/build.log"
   : >"$log"
-  vx_log "building ${*:-everything}"
-  if ! cmake --build "$BUILD_DIR" -j"$(nproc)" "${targets[@]}" 2>&1 | vx_build_status "$log" | vx_progress "building"; then
-    vx_fail "building" "$log"
-    return 1
-  fi
+  # One target at a time: the build tool counts each target's percentage on
+  # its own, so a single line for several would jump back.
+  local target targets=("$@")
+  ((${#targets[@]})) || targets=(all)
+  for target in "${targets[@]}"; do
+    if ! cmake --build "$BUILD_DIR" -j"$(nproc)" --target "$target" 2>&1 |
+         vx_build_status "$log" | vx_progress "building $target"; then
+      vx_fail "building $target" "$log"
+      return 1
+    fi
+  done
   grep -E 'warning' "$log" >&2 || true
 }
 
