@@ -171,10 +171,33 @@ vx_new_prefix() {
   mkdir -p "$prefix"
   VX_WINEPREFIXES+=("$prefix")
   WINEPREFIX="$prefix" wineboot -i </dev/null >/dev/null 2>&1
-  # No window manager runs on Xvfb: a window that Wine hands to one (any window
-  # shown activated, every dialog) makes each close wait 2 s for an answer that
-  # never comes. Unmanaged windows close at once.
-  WINEPREFIX="$prefix" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+}
+
+# For a prefix used on Xvfb, where no window manager runs: a window that Wine
+# hands to one (any window shown activated, every dialog) makes each close wait
+# 2 s for an answer that never comes. Unmanaged windows close at once.
+vx_unmanaged_windows() {
+  WINEPREFIX="$1" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+}
+
+# The display and Wine prefix of a command that runs the programs (run.sh,
+# screenshots.sh): the current DISPLAY, or a virtual one started here when none
+# is set or when "virtual" is asked for; and a fresh prefix in
+# $BUILD_DIR/wineprefix.
+vx_start_desktop() {
+  local started=""
+  if [ "${1:-}" = virtual ] || [ -z "${DISPLAY:-}" ]; then
+    vx_start_xvfb
+    vx_log "started the virtual display $VX_DISPLAY"
+    export DISPLAY="$VX_DISPLAY"
+    started=1
+  fi
+  vx_wine_env
+  export WINEPREFIX="$BUILD_DIR/wineprefix"
+  vx_log "preparing Wine prefix $WINEPREFIX"
+  vx_new_prefix "$WINEPREFIX"
+  # A desktop of the user's own has a window manager: keep Wine's default there.
+  if [ -n "$started" ]; then vx_unmanaged_windows "$WINEPREFIX"; fi
 }
 
 # Starts a wineserver that stays up until vx_stop, so that the tests do not

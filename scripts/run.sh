@@ -25,15 +25,7 @@ for exe in "$standin" "$driver"; do
 done
 
 vx_stop_on_exit
-if [ -z "${DISPLAY:-}" ]; then
-  vx_start_xvfb
-  vx_log "started a virtual display $VX_DISPLAY"
-  export DISPLAY="$VX_DISPLAY"
-fi
-vx_wine_env
-export WINEPREFIX="$BUILD_DIR/wineprefix"
-vx_log "preparing Wine prefix $WINEPREFIX"
-vx_new_prefix "$WINEPREFIX"
+vx_start_desktop
 
 log="$BUILD_DIR/standin_run.log"
 rm -f "$log"

@@ -8,16 +8,14 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 VX_PACKAGES+=(python3)
-export VX_BUILD_TARGETS="Vandrelix window_shot"
 vx_install
-vx_build
+vx_build Vandrelix window_shot
 work="$(mktemp -d)"
-trap 'vx_stop; rm -rf "$work"' EXIT
-# Starts the virtual display even when one is set: the picture must not
-# depend on the desktop it is made on.
-unset DISPLAY
-vx_start_display
-vx_start_wine
+VX_REMOVE_AT_EXIT+=("$work")
+vx_stop_on_exit
+# A virtual display even when one is set: the picture must not depend on the
+# desktop it is made on.
+vx_start_desktop virtual
 
 bin="$BUILD_DIR/bin"
 cp "$bin/Vandrelix.exe" "$bin/VandrelixSupport.dll" "$bin/Vandrelix.wav" "$work/"

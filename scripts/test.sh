@@ -55,6 +55,7 @@ done
 vx_log "preparing the Wine prefixes"
 export DISPLAY="$(cat "$VX_LANES_DIR/0/display")"
 vx_new_prefix "$VX_LANES_DIR/0/prefix"
+vx_unmanaged_windows "$VX_LANES_DIR/0/prefix"
 # The registry reaches the disk only when the prefix's wineserver exits (a few
 # seconds after its last process); wait for that before copying.
 WINEPREFIX="$VX_LANES_DIR/0/prefix" wineserver -w </dev/null >/dev/null 2>&1
