@@ -128,10 +128,12 @@ vx_build() {
 }
 
 # Everything the commands start is recorded here and stopped by vx_stop, which
-# then removes the folders listed in VX_REMOVE_AT_EXIT.
+# then removes the folders listed in VX_REMOVE_AT_EXIT. VX_SETUP_PIDS are steps
+# run in the background (preparing prefixes side by side).
 VX_XVFB_PIDS=()
 VX_WINEPREFIXES=()
 VX_REMOVE_AT_EXIT=()
+VX_SETUP_PIDS=()
 
 # Starts a 24-bit virtual X display and sets VX_DISPLAY to its name (":93").
 # Xvfb picks a free display number itself (-displayfd) and writes it once it
@@ -161,15 +163,18 @@ vx_wine_env() {
   export WINEDLLOVERRIDES="mscoree,mshtml="
 }
 
-# Creates a fresh Wine prefix in $1 on the current DISPLAY. wineserver and
-# wineboot get their output sent to /dev/null: otherwise Wine's service
-# processes inherit the caller's pipes and CTest waits for them forever.
+# Creates a fresh Wine prefix in $1 on the current DISPLAY, with a wineserver
+# that stays up until vx_stop (so that the tests do not each pay for starting
+# one) and Wine's services started by wineboot. wineserver and wineboot get
+# their output sent to /dev/null: otherwise Wine's service processes inherit
+# the caller's pipes and CTest waits for them forever.
 vx_new_prefix() {
   local prefix="$1"
   vx_stop_prefix "$prefix"
   rm -rf "$prefix"
   mkdir -p "$prefix"
   VX_WINEPREFIXES+=("$prefix")
+  WINEPREFIX="$prefix" wineserver -p </dev/null >/dev/null 2>&1
   WINEPREFIX="$prefix" wineboot -i </dev/null >/dev/null 2>&1
 }
 
@@ -200,16 +205,6 @@ vx_start_desktop() {
   if [ -n "$started" ]; then vx_unmanaged_windows "$WINEPREFIX"; fi
 }
 
-# Starts a wineserver that stays up until vx_stop, so that the tests do not
-# each pay for starting one, and Wine's services with it: a service started
-# later by a test would inherit that test's output pipe, and CTest would wait
-# for it forever.
-vx_serve_prefix() {
-  VX_WINEPREFIXES+=("$1")
-  WINEPREFIX="$1" wineserver -p </dev/null >/dev/null 2>&1
-  WINEPREFIX="$1" wineboot </dev/null >/dev/null 2>&1
-}
-
 # Stops the wineserver (and with it every Wine process) of one prefix.
 vx_stop_prefix() {
   [ -d "$1" ] || return 0
@@ -220,6 +215,9 @@ vx_stop_prefix() {
 # so it also runs after a failure or Ctrl+C.
 vx_stop() {
   local prefix pid
+  # Background steps finish first (they ignore Ctrl+C): a wineserver still
+  # starting in one would otherwise outlive the stop.
+  for pid in "${VX_SETUP_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
   for prefix in "${VX_WINEPREFIXES[@]}"; do vx_stop_prefix "$prefix"; done
   for pid in "${VX_XVFB_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${VX_XVFB_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done

@@ -34,6 +34,13 @@ if ! [[ "$lanes" =~ ^[1-9][0-9]*$ ]]; then
   vx_log "VX_DESKTOP_LANES must be a whole number of at least 1 (it is '$lanes')"
   exit 2
 fi
+# No more lanes than desktop tests this run starts: each lane costs a prefix
+# (seconds of CPU, some 700 MB), and `scripts/test.sh -R <one test>` is the
+# everyday loop.
+desktop_tests="$(ctest --test-dir "$BUILD_DIR" -N -L '^desktop$' "$@" 2>/dev/null | sed -n 's/^Total Tests: //p' || true)"
+if [[ "$desktop_tests" =~ ^[0-9]+$ ]] && ((desktop_tests < lanes)); then
+  lanes=$((desktop_tests > 1 ? desktop_tests : 1))
+fi
 
 vx_stop_on_exit
 vx_wine_env
@@ -50,29 +57,27 @@ for lane in $(seq 0 "$lanes"); do
   printf '%s\n' "$VX_DISPLAY" >"$VX_LANES_DIR/$lane/display"
 done
 
-# Booting a prefix takes seconds of CPU; copying a booted one takes a fraction
-# of that, and the copies behave alike (the prefix holds no absolute paths).
+# A fresh prefix per lane, booted side by side (each with its wineserver up
+# from the start, as a single prefix always was). Booting one and copying it
+# was not quicker here, and it needs the wineserver stopped to get the registry
+# onto the disk, then started again.
 vx_log "preparing the Wine prefixes"
-export DISPLAY="$(cat "$VX_LANES_DIR/0/display")"
-vx_new_prefix "$VX_LANES_DIR/0/prefix"
-vx_unmanaged_windows "$VX_LANES_DIR/0/prefix"
-# The registry reaches the disk only when the prefix's wineserver exits (a few
-# seconds after its last process); wait for that before copying.
-WINEPREFIX="$VX_LANES_DIR/0/prefix" wineserver -w </dev/null >/dev/null 2>&1
-# The copies (some 700 MB each) go at the end; lane 0's prefix stays for a look
-# after a failure, as the one prefix did before there were lanes.
-for lane in $(seq 1 "$lanes"); do
-  VX_REMOVE_AT_EXIT+=("$VX_LANES_DIR/$lane/prefix")
-  cp -a "$VX_LANES_DIR/0/prefix" "$VX_LANES_DIR/$lane/prefix"
-done
-# Each lane's wineserver and services, started side by side (a second each).
-VX_WINEPREFIXES+=("$VX_LANES_DIR"/*/prefix)
-serving=()
 for lane in $(seq 0 "$lanes"); do
-  DISPLAY="$(cat "$VX_LANES_DIR/$lane/display")" vx_serve_prefix "$VX_LANES_DIR/$lane/prefix" &
-  serving+=($!)
+  prefix="$VX_LANES_DIR/$lane/prefix"
+  VX_WINEPREFIXES+=("$prefix")
+  # Lane 0's prefix stays for a look after a failure; the others (some 700 MB
+  # each) go at the end.
+  ((lane == 0)) || VX_REMOVE_AT_EXIT+=("$prefix")
+  (
+    export DISPLAY="$(cat "$VX_LANES_DIR/$lane/display")"
+    vx_new_prefix "$prefix"
+    vx_unmanaged_windows "$prefix"
+  ) &
+  VX_SETUP_PIDS+=($!)
 done
-wait "${serving[@]}"
+for pid in "${VX_SETUP_PIDS[@]}"; do
+  wait "$pid" || { vx_log "preparing a Wine prefix failed (is wine installed and working?)"; exit 1; }
+done
 
 # One "desktop" resource per lane: CTest gives each desktop test one of them.
 slots=()
@@ -81,6 +86,7 @@ for lane in $(seq 1 "$lanes"); do slots+=("{\"id\": \"$lane\", \"slots\": 1}"); 
   >"$VX_LANES_DIR/resources.json"
 
 export VX_LANES_DIR
+export DISPLAY="$(cat "$VX_LANES_DIR/0/display")"
 export WINEPREFIX="$VX_LANES_DIR/0/prefix"
 jobs="${CTEST_PARALLEL_LEVEL:-$(($(nproc) + lanes))}"
 vx_log "running tests ($jobs at once, $lanes desktop lanes)"
