@@ -1,5 +1,6 @@
 #include "app/MainDlg.h"
 
+#include "app/CounterQuery.h"
 #include "app/TimerIds.h"
 #include "framework/DeviceContext.h"
 #include "framework/Resources.h"
@@ -21,6 +22,11 @@ void CBaseTemplateDlg::DoDataExchange(vx::DataExchange& dx)
 
 bool CBaseTemplateDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
+    // Registered at run time, so not a case of the switch.
+    if (message != 0 && message == CounterQueryMessage()) {
+        result = CounterQueryAnswer(wParam);
+        return true;
+    }
     switch (message) {
     case WM_SYSCOMMAND:
         OnSysCommand(static_cast<UINT>(wParam), lParam);
@@ -37,6 +43,12 @@ bool CBaseTemplateDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
         OnTimer(wParam);
         result = Default();
         return true;
+    case WM_COMMAND:
+        if (OnPlayButton(LOWORD(wParam), HIWORD(wParam))) {
+            result = 0;
+            return true;
+        }
+        break;
     }
     return CSkinDialog::OnMessage(message, wParam, lParam, result);
 }
@@ -69,22 +81,4 @@ void CBaseTemplateDlg::OnPaint()
 HCURSOR CBaseTemplateDlg::OnQueryDragIcon() const
 {
     return static_cast<HCURSOR>(m_icon);
-}
-
-void CBaseTemplateDlg::OnTimer(UINT_PTR id)
-{
-    // The ticks' work comes with the play modes; until then each timer keeps
-    // only its own pace.
-    switch (id) {
-    case TIMER_MONITOR:
-        KillTimer(TIMER_MONITOR);
-        SetTimer(TIMER_MONITOR, kMonitorPeriodMs);
-        break;
-    case TIMER_HIDE_TO_TRAY:
-    case TIMER_CLOCK_ENABLE:
-        KillTimer(id);
-        break;
-    default:
-        break;
-    }
 }

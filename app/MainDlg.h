@@ -5,7 +5,8 @@
 //
 // Its handlers live in files by topic: construction, painting and the message
 // switch here (MainDlg.cpp), the start in MainDlgInit.cpp, the counters in
-// RunCounters.cpp. A new handler joins the switch in OnMessage.
+// RunCounters.cpp, the timers and the three play buttons in MainDlgTimers.cpp.
+// A new handler joins the switch in OnMessage.
 #pragma once
 
 #include <windows.h>
@@ -41,6 +42,14 @@ protected:
     HCURSOR OnQueryDragIcon() const;
     void OnTimer(UINT_PTR id);
 
+    // The play buttons (MainDlgTimers.cpp). OnAutoPlay is also the toggle for
+    // every start and stop of auto-play.
+    void OnAutoPlay();
+    void OnShowHint();
+    void OnPlayHint();
+    // BN_CLICKED of one of the three play buttons; false for other commands.
+    bool OnPlayButton(UINT id, UINT code);
+
 private:
     // Steps of OnInitDialog.
     void LoadSmallIcons();
@@ -49,6 +58,19 @@ private:
     void ShowCountersAtStart();
     void LayOutControls();
     void ScaleForScreenResolution();
+
+    // The timers' ticks and the steps they run (MainDlgTimers.cpp).
+    void SetPlayTimeTimer();
+    void AutoPlayStep();
+    void MonitorStep();
+    void OnMonitorTick();
+    void OnAutoPlayTick();
+    void OnAutoPlayWaitTick();
+    void OnHintWaitTick();
+    void OnClockTick();
+    void OnKeepGameFrontTick();
+    void OnHideToTrayTick();
+    void CheckEmergencyStop();
 
     Engine m_engine;
     GameScreen m_gameScreen;

@@ -361,7 +361,9 @@ TEST_F(MainDialogTest, ItsPictureIsTheSkinWithTheFacesInTheirSlotsAndTheCounters
         EXPECT_GT(ink, 20) << "line " << line;
     }
 
-    // Everywhere else, the empty lines 0 and 1 included, the skin as it is.
+    // Line 0 tells the monitor's state from its first tick on.
+    covered.push_back(dialog.StatusRect(0));
+    // Everywhere else, the empty line 1 included, the skin as it is.
     int differing = 0;
     for (int y = 0; y < shown.Height(); ++y) {
         for (int x = 0; x < shown.Width(); ++x) {
