@@ -13,6 +13,7 @@
 #include "app/DpiScaling.h"
 #include "app/MainDlg.h"
 #include "app/RunCounters.h"
+#include "app/TrayIconData.h"
 #include "framework/Resources.h"
 #include "game/Engine.h"
 #include "game/GameScreen.h"
@@ -279,6 +280,22 @@ TEST_F(MainDialogTest, MinimisingArmsTheTrayTimerOnlyWithMinimizeToTray)
         EXPECT_EQ(KillTimer(dialog, 103) != 0, toTray);
         Close();
     }
+}
+
+TEST_F(MainDialogTest, MinimisedWithMinimizeToTrayItHidesAMomentLater)
+{
+    WriteIni("[GENERAL]\r\nMinimizeToTray:=1\r\n");
+    CBaseTemplateDlg& dialog = Open();
+    dialog.Send(WM_SYSCOMMAND, SC_MINIMIZE);
+    EXPECT_TRUE(dialog.IsVisible());
+    const ULONGLONG end = GetTickCount64() + 5000;
+    while (dialog.IsVisible() && GetTickCount64() < end) {
+        vxtest::PumpedWait(10);
+    }
+    EXPECT_FALSE(dialog.IsVisible());
+    // Only once: the tick does not come again.
+    EXPECT_EQ(KillTimer(dialog, 103), 0);
+    Shell_NotifyIconA(NIM_DELETE, &g_trayIconData);
 }
 
 class BrokenSettingsOnStart : public MainDialogTest, public ::testing::WithParamInterface<vxapp::BrokenFile> {};

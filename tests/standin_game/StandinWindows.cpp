@@ -207,7 +207,8 @@ void StandinApp::LogWindow() {
         .Raw("view_offset", Pair(offset.x, offset.y))
         .Raw("resize_mark", Pair(markX, markY))
         .Int("zoom", m_zoom)
-        .Bool("digit_fonts", DigitFontsAvailable());
+        .Bool("digit_fonts", DigitFontsAvailable())
+        .Int("start_tick", static_cast<long long>(m_start));
     m_log.Write(Now(), "window", f);
 }
 

@@ -1,0 +1,70 @@
+// Whole games played by the program: the stand-in game runs a few rounds and
+// ends; the program, started by a real click on AutoPlay, plays them from
+// end to end and stops once the game's window has gone. The stand-in's log
+// then tells whether every game was played cleanly and no click went astray,
+// and what the program's counters must read.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/RunCounters.h"
+#include "resources/AppIds.h"
+#include "settings/Settings.h"
+#include "tests/integration/GameLog.h"
+#include "tests/integration/HostedProgram.h"
+
+namespace vxplay {
+
+struct GamesCase {
+    const char* name;
+    std::vector<std::string> standinArgs;  // beside the fast timings
+    int games;
+    int bingosAtLeast;  // the seeds are chosen so that these games reach bingos
+};
+
+inline void PlayWholeGames(const GamesCase& c)
+{
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = FastGame(c.standinArgs);
+    args.push_back("--games");
+    args.push_back(std::to_string(c.games));
+    standin::StandinProcess game;
+    std::string error;
+    ASSERT_TRUE(game.Start(args, error)) << error;
+    standin::SettleWindow(game.Window());
+
+    HostedProgram program;
+    ASSERT_TRUE(program.Created());
+    PlaySpeed = 1;
+    // The monitor finds the game before the user presses AutoPlay.
+    ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
+    ASSERT_TRUE(program.Press(IDC_AUTOPLAY));
+    ASSERT_TRUE(program.WaitForAutoPlay(true, 5000));
+
+    // The stand-in leaves its last results and closes; auto-play stops with it.
+    DWORD exitCode = 0;
+    const DWORD deadline = 60000 + 45000 * static_cast<DWORD>(c.games);
+    EXPECT_TRUE(PumpUntil([&] { return game.WaitExit(0, exitCode); }, deadline));
+    EXPECT_TRUE(program.WaitForAutoPlay(false, 10000));
+    EXPECT_TRUE(program.WaitForLine(0, "Game Not Found", 10000)) << program.Line(0);
+
+    const std::vector<JsonValue> events = game.Events();
+    EXPECT_EQ(CountEvents(events, "game_end"), c.games);
+    EXPECT_GE(ExpectCleanGames(events), c.bingosAtLeast);
+    ExpectNoClickAstray(events);
+
+    const ExpectedCounters expected = CountersFromLog(events);
+    EXPECT_EQ(g_gamesCount, expected.games);
+    EXPECT_EQ(g_hiScore, expected.hiScore);
+    EXPECT_EQ(g_tokensCount, expected.tokens);
+    EXPECT_EQ(g_bingosCount, expected.bingos);
+    EXPECT_EQ(program.Line(2), CounterLineText(2));
+    EXPECT_EQ(program.Line(3), CounterLineText(3));
+    EXPECT_EQ(program.Line(4), CounterLineText(4));
+    EXPECT_EQ(program.Line(5), CounterLineText(5));
+}
+
+} // namespace vxplay

@@ -1,0 +1,79 @@
+// The real program, Vandrelix.exe, as its users run it: started as a process
+// beside its support library, AutoPlay pressed from outside with a real click
+// (the program_remote tool, as scripts/run.sh does), whole games played on
+// the stand-in, and its four counters read through the message it answers
+// for them: they equal what the stand-in's log says.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/integration/GameLog.h"
+#include "tests/integration/ProgramRun.h"
+#include "tests/tools/ProgramRemote.h"
+
+namespace {
+
+TEST(ProgramPlayTest, TheProgramPlaysWholeGamesStartedFromOutsideAndItsCountersMatchTheLog)
+{
+    standin::StandinProcess game;
+    std::string error;
+    ASSERT_TRUE(game.Start(vxplay::FastGame({"--seed", "29", "--games", "2"}), error)) << error;
+    standin::SettleWindow(game.Window());
+
+    vxplay::PlayingProgram program("[SPEED]\r\nPlaySpeed:=1\r\n", POINT{980, 40});
+    ASSERT_NE(program.Window(), nullptr);
+    const vxplay::ToolRun start = vxplay::RunProgramRemote("start 60", 90000);
+    ASSERT_TRUE(start.ended) << start.output;
+    ASSERT_EQ(start.exitCode, 0u) << start.output;
+
+    DWORD standinExit = 0;
+    EXPECT_TRUE(game.WaitExit(150000, standinExit));
+    const std::vector<standin::JsonValue> events = game.Events();
+    EXPECT_EQ(vxplay::CountEvents(events, "game_end"), 2);
+    vxplay::ExpectCleanGames(events);
+    vxplay::ExpectNoClickAstray(events);
+
+    const vxplay::ExpectedCounters expected = vxplay::CountersFromLog(events);
+    vxremote::Counters counters;
+    ASSERT_TRUE(vxremote::ReadCounters(program.Window(), counters));
+    EXPECT_EQ(counters.games, expected.games);
+    EXPECT_EQ(counters.hiScore, expected.hiScore);
+    EXPECT_EQ(counters.tokens, expected.tokens);
+    EXPECT_EQ(counters.bingos, expected.bingos);
+
+    // The tool prints the same, as scripts/run.sh shows it.
+    vxplay::ToolRun printed = vxplay::RunProgramRemote("counters");
+    EXPECT_EQ(printed.exitCode, 0u) << printed.output;
+    while (!printed.output.empty() && (printed.output.back() == '\n' || printed.output.back() == '\r')) {
+        printed.output.pop_back();
+    }
+    EXPECT_EQ(printed.output, "games=" + std::to_string(expected.games) + " hiscore=" +
+                                  std::to_string(expected.hiScore) + " tokens=" + std::to_string(expected.tokens) +
+                                  " bingos=" + std::to_string(expected.bingos));
+    // A counter the program does not have.
+    long long none = 0;
+    EXPECT_TRUE(vxremote::ReadCounter(program.Window(), 7, none));
+    EXPECT_EQ(none, -1);
+
+    // The tool closes it as the close box does.
+    EXPECT_EQ(vxplay::RunProgramRemote("close").exitCode, 0u);
+    DWORD exitCode = 1;
+    EXPECT_TRUE(program.WaitExit(5000, exitCode));
+    EXPECT_EQ(exitCode, 0u);
+}
+
+TEST(ProgramPlayTest, TheToolSaysWhatItCannotDo)
+{
+    // No program running.
+    EXPECT_EQ(vxplay::RunProgramRemote("counters").exitCode, 1u);
+    EXPECT_EQ(vxplay::RunProgramRemote("press AutoPlay").exitCode, 1u);
+    EXPECT_EQ(vxplay::RunProgramRemote("close").exitCode, 1u);
+    for (const char* args : {"", "press", "press Nothing", "counters now", "wait 0", "start -3"}) {
+        EXPECT_EQ(vxplay::RunProgramRemote(args).exitCode, 2u) << args;
+    }
+}
+
+} // namespace
