@@ -1,8 +1,7 @@
-// Whole games from end to end: the driver plays the stand-in game and the
-// stand-in's tallies tell whether every called square was daubed, every
-// mis-daub undone, every bingo claimed, and no click went astray. The game's
-// clock moves on only once the driver has done what there was to do, so the
-// games are the same however slow the machine.
+// Single decisions performed on the stand-in game's screens: the dismiss and
+// prediction buttons and the engine's click point land on what they name,
+// and nothing is clicked once the game window has lost the foreground. (Whole
+// games are played by the program itself: tests/integration.)
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -17,12 +16,8 @@
 #include "game/StatusString.h"
 #include "settings/Settings.h"
 #include "tests/standin_game/StandinProcess.h"
-#include "DriverProcess.h"
 
 namespace {
-
-using drivertest::DriverRun;
-using drivertest::RunDriver;
 
 int Count(const std::vector<standin::JsonValue>& events, const std::string& name)
 {
@@ -33,173 +28,6 @@ int Count(const std::vector<standin::JsonValue>& events, const std::string& name
         }
     }
     return n;
-}
-
-struct PlayCase {
-    const char* name;
-    std::vector<std::string> standinArgs;
-    int games;
-    int bingosAtLeast; // the seeds are chosen so that these games reach bingos
-};
-
-// A point of the game's content that no screen puts anything on.
-constexpr int kEmptyContentX = 616;
-constexpr int kEmptyContentY = 409;
-
-// The game's timings; its clock is the test's (see GameClockKeeper).
-constexpr DWORD kCallMs = 900;
-constexpr DWORD kEndMs = 4000;
-constexpr DWORD kResultsMs = 1200;
-const std::vector<std::string> kTimings = {"--call-ms",    std::to_string(kCallMs),
-                                           "--calls-to-end", "18",
-                                           "--end-ms",     std::to_string(kEndMs),
-                                           "--results-ms", std::to_string(kResultsMs),
-                                           "--sentinel",   "--test-clock"};
-
-std::vector<std::string> With(std::vector<std::string> extra)
-{
-    std::vector<std::string> args = kTimings;
-    args.insert(args.end(), extra.begin(), extra.end());
-    return args;
-}
-
-// Moves the stand-in's clock on while the driver plays: during a game by one
-// call once the driver has daubed every called square, undone every mis-daub
-// and claimed every lit bingo; on the results once the driver has counted the
-// game. Waiting for the driver has a deadline, after which the clock moves on
-// anyway and the tallies tell what was left undone.
-class GameClockKeeper {
-public:
-    GameClockKeeper(standin::StandinProcess& game, const drivertest::DriverProcess& driver)
-        : m_game(game), m_driver(driver)
-    {
-    }
-
-    void operator()()
-    {
-        const standin::JsonValue screen = m_game.Last("screen");
-        const std::string name = screen["name"].Str();
-        bool ready = false;
-        DWORD step = 0;
-        if (name == "game" || name == "end") {
-            ready = CaughtUp(m_game.Last("cards"));
-            step = kCallMs;
-        } else if (name == "results") {
-            ready = DriverCounted(static_cast<int>(screen["round"].Int()));
-            step = kResultsMs;
-        } else {
-            m_waitingSince = GetTickCount(); // pop-ups and predictions wait for a click
-            return;
-        }
-        if (ready || GetTickCount() - m_waitingSince >= kDriverDeadlineMs) {
-            m_game.AdvanceClock(step);
-            m_waitingSince = GetTickCount();
-        }
-    }
-
-private:
-    static constexpr DWORD kDriverDeadlineMs = 60000;
-
-    // Every called square (and free centre) daubed, no other square daubed,
-    // no bingo left to claim.
-    static bool CaughtUp(const standin::JsonValue& cards)
-    {
-        if (cards.kind != standin::JsonValue::Kind::Object) {
-            return false;
-        }
-        for (size_t i = 0; i < cards["squares"].Size(); ++i) {
-            const standin::JsonValue& square = cards["squares"][i];
-            if (square["called"].Bool() != square["daubed"].Bool()) {
-                return false;
-            }
-        }
-        for (size_t card = 0; card < 3; ++card) {
-            if (cards["bingo_lit"][card].Int() != 0) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    // The driver reports each game it has counted ("driver: game N finished").
-    bool DriverCounted(int games) const
-    {
-        return m_driver.Output().find("driver: game " + std::to_string(games) + " finished") !=
-               std::string::npos;
-    }
-
-    standin::StandinProcess& m_game;
-    const drivertest::DriverProcess& m_driver;
-    DWORD m_waitingSince = GetTickCount();
-};
-
-void PlayAndCheck(const PlayCase& c)
-{
-    SCOPED_TRACE(c.name);
-    std::vector<std::string> args = c.standinArgs;
-    args.push_back("--games");
-    args.push_back(std::to_string(c.games));
-    standin::StandinProcess game;
-    std::string error;
-    ASSERT_TRUE(game.Start(args, error)) << error;
-    standin::SettleWindow(game.Window());
-    // The driver puts the pointer back where it found it after every click.
-    // Under Wine a late pointer event can move a click to that place; parked
-    // on empty content, such a stray click touches nothing.
-    RECT outer{};
-    GetWindowRect(game.Window(), &outer);
-    const standin::JsonValue& viewOffset = game.WindowEvent()["view_offset"];
-    SetCursorPos(outer.left + viewOffset[0].Int() + kEmptyContentX,
-                 outer.top + viewOffset[1].Int() + kEmptyContentY);
-
-    const DWORD timeoutMs = 60000 + 45000 * static_cast<DWORD>(c.games);
-    drivertest::DriverProcess driver;
-    ASSERT_TRUE(driver.Start({"--games", std::to_string(c.games), "--speed", "1", "--timeout",
-                              std::to_string(timeoutMs / 1000)}))
-        << driver.Output();
-    GameClockKeeper keeper(game, driver);
-    DWORD exitCode = 0;
-    bool ended = false;
-    const DWORD start = GetTickCount();
-    while (!(ended = driver.Ended(exitCode)) && GetTickCount() - start < timeoutMs + 10000) {
-        keeper();
-        Sleep(20);
-    }
-    driver.Stop();
-    const std::string output = driver.Output();
-    EXPECT_TRUE(ended) << output;
-    EXPECT_EQ(0u, exitCode) << output;
-
-    // Leaving the last results ends the stand-in's run.
-    for (int step = 0; step < 4 && game.AdvanceClock(kResultsMs) > 0; ++step) {
-    }
-    DWORD standinExit = 0;
-    EXPECT_TRUE(game.WaitExit(30000, standinExit));
-    const std::vector<standin::JsonValue> events = game.Events();
-
-    int gameEnds = 0;
-    int bingos = 0;
-    for (const standin::JsonValue& e : events) {
-        if (e["event"].Str() != "game_end") {
-            continue;
-        }
-        ++gameEnds;
-        const standin::JsonValue& t = e["tallies"];
-        SCOPED_TRACE("round " + std::to_string(e["round"].Int()));
-        EXPECT_GT(t["numbers_called"].Int(), 0);
-        bingos += t["bingos_available"].Int();
-        EXPECT_EQ(0, t["called_missed"].Int()) << "called squares left undaubed";
-        EXPECT_EQ(0, t["misdaubs_left"].Int()) << "mis-daubs left";
-        EXPECT_EQ(0, t["bingos_missed"].Int()) << "bingos not claimed";
-        EXPECT_EQ(t["bingos_available"].Int(), t["bingos_claimed"].Int());
-        EXPECT_EQ(0, t["bad_claims"].Int());
-    }
-    EXPECT_EQ(c.games, gameEnds) << output;
-    EXPECT_GE(bingos, c.bingosAtLeast);
-    EXPECT_EQ(0, Count(events, "outside_click")) << "clicks outside the game window";
-    EXPECT_EQ(0, Count(events, "other_click")) << "clicks with another button";
-    EXPECT_EQ(0, Count(events, "frame_click")) << "clicks on the browser frame";
-    EXPECT_EQ(0, Count(events, "art_missing"));
 }
 
 // --- single decisions performed on the stand-in's screens ---
@@ -340,47 +168,6 @@ TEST_F(PerformOnStandinTest, ClickPointHitsTheSquareAndTheHoverBox)
     Sleep(300);
     EXPECT_TRUE(ClicksFrom(from, 0).empty());
     EXPECT_EQ(0, Count(other.Events(), "click"));
-}
-
-// --- whole games ---
-
-TEST(PlayTest, NormalArtSeveralGames)
-{
-    PlayAndCheck({"normal art", With({"--seed", "29"}), 2, 1});
-}
-
-TEST(PlayTest, GreyCentres)
-{
-    PlayAndCheck({"grey centres", With({"--seed", "23", "--grey-centres"}), 1, 0});
-}
-
-TEST(PlayTest, AlternativeArt)
-{
-    PlayAndCheck({"alternative art", With({"--seed", "52", "--alt-art"}), 1, 1});
-}
-
-TEST(PlayTest, PreDaubedGreyAndMisDaubedSquares)
-{
-    PlayAndCheck({"pre-daubed, grey and mis-daubed squares",
-                  With({"--seed", "13", "--predaub", "4", "--grey", "6", "--misdaub", "2"}), 1, 0});
-}
-
-TEST(PlayTest, StartZoomAndWrongViewSize)
-{
-    PlayAndCheck({"start zoom and wrong view size",
-                  With({"--seed", "73", "--zoom", "150", "--view", "800x550", "--class", "chrome"}),
-                  1, 1});
-}
-
-TEST(PlayTest, DriverRejectsBrokenSwitches)
-{
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--games"}, {"--games", "x"}, {"--speed", "0"}, {"--bogus"}}) {
-        const DriverRun run = RunDriver(args, 20000);
-        ASSERT_TRUE(run.started) << run.output;
-        EXPECT_TRUE(run.ended);
-        EXPECT_EQ(2u, run.exitCode) << run.output;
-    }
 }
 
 } // namespace

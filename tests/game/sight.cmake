@@ -2,14 +2,19 @@
 vx_add_test(NAME game_sight_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/sight_test.cpp
             LIBS vx_game vx_test_support DESKTOP)
 
-# Whole games played by the driver while part of the stand-in game is covered
-# or off the screen: slow, so a program of its own. It runs beside
-# standin_game.exe, which the stand-in's test equipment starts from its folder.
+# Whole games played by the program while part of the stand-in game is
+# covered or off the screen: slow, so a program of its own. It runs beside
+# standin_game.exe, which the stand-in's test equipment starts from its folder,
+# and starts Vandrelix.exe and the program_remote tool as processes.
 vx_add_test(NAME game_sight_play_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/sight_play_test.cpp
             LIBS vx_standin_testkit vx_test_support DESKTOP TIMEOUT 600)
 if(TARGET game_sight_play_tests)
   set_target_properties(game_sight_play_tests PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/standin_game)
-  target_compile_definitions(game_sight_play_tests PRIVATE VX_DRIVER_PATH="$<TARGET_FILE:driver>")
-  add_dependencies(game_sight_play_tests standin_game driver)
+  target_compile_definitions(game_sight_play_tests PRIVATE
+    VX_PROGRAM_PATH="$<TARGET_FILE:Vandrelix>"
+    VX_SUPPORT_LIBRARY_PATH="$<TARGET_FILE:VandrelixSupport>"
+    VX_START_SOUND_PATH="${PROJECT_SOURCE_DIR}/resources/sound/Vandrelix.wav"
+    VX_PROGRAM_REMOTE_PATH="$<TARGET_FILE:program_remote>")
+  add_dependencies(game_sight_play_tests standin_game Vandrelix program_remote)
 endif()

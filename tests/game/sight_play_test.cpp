@@ -1,5 +1,6 @@
 // Whole games while part of the game cannot be seen: a window lying over part
-// of a card for a while, or the game window partly off the screen. The driver
+// of a card for a while, or the game window partly off the screen. The
+// program (Vandrelix.exe, started with a real click on AutoPlay from outside)
 // plays the stand-in game; its log tells whether a square was daubed wrongly,
 // whether every called square that could be seen was daubed, and where the
 // clicks went.
@@ -12,8 +13,8 @@
 #include <vector>
 
 #include "tests/standin_game/StandinProcess.h"
+#include "tests/integration/ProgramRun.h"
 #include "tests/support/DesktopWindow.h"
-#include "DriverProcess.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ struct Placement {
     const char* name;
     std::vector<std::string> standinArgs;
     bool cover;
+    POINT programPlace;  // where the program's window stands, off the game
 };
 
 struct Place {
@@ -87,9 +89,10 @@ void PlayWithPartHidden(const Placement& c)
     place.viewOffset = POINT{game.WindowEvent()["view_offset"][0].Int(),
                              game.WindowEvent()["view_offset"][1].Int()};
 
-    drivertest::DriverProcess driver;
-    ASSERT_TRUE(driver.Start({"--games", "1", "--speed", "1", "--timeout", "150"}))
-        << driver.Output();
+    vxplay::PlayingProgram program("[SPEED]\r\nPlaySpeed:=1\r\n", c.programPlace);
+    ASSERT_NE(program.Window(), nullptr);
+    const vxplay::ToolRun start = vxplay::RunProgramRemote("start 60", 90000);
+    ASSERT_EQ(start.exitCode, 0u) << start.output;
 
     // A plain white window above everything, over the right card's lower
     // three rows from just right of the click points of its last column (so
@@ -105,7 +108,7 @@ void PlayWithPartHidden(const Placement& c)
         auto callReached = [](int count) {
             return [count](const JsonValue& e) { return CallCount(e) >= count; };
         };
-        ASSERT_GE(game.WaitFor(callReached(kCoverFromCall), 60000), 0) << driver.Output();
+        ASSERT_GE(game.WaitFor(callReached(kCoverFromCall), 60000), 0);
         vxtest::WindowOptions options;
         options.exStyle = WS_EX_TOPMOST | WS_EX_NOACTIVATE;
         vxtest::DesktopWindow window(cover, [](HDC dc) {
@@ -119,11 +122,12 @@ void PlayWithPartHidden(const Placement& c)
         coveredUntil = game.Events().size();
     }
 
-    DWORD exitCode = 0;
-    EXPECT_TRUE(driver.Wait(170000, exitCode)) << driver.Output();
-    EXPECT_EQ(0u, exitCode) << driver.Output();
+    // The game ends after its one round; the program stops with it.
     DWORD standinExit = 0;
-    EXPECT_TRUE(game.WaitExit(15000, standinExit));
+    EXPECT_TRUE(game.WaitExit(170000, standinExit));
+    DWORD exitCode = 1;
+    EXPECT_TRUE(program.Close(exitCode));
+    EXPECT_EQ(0u, exitCode);
     const std::vector<JsonValue> events = game.Events();
 
     // The cards as the game ended.
@@ -136,7 +140,7 @@ void PlayWithPartHidden(const Placement& c)
             cards = events[i];
         }
     }
-    ASSERT_GE(end, 0) << driver.Output();
+    ASSERT_GE(end, 0);
     const JsonValue& tallies = events[static_cast<size_t>(end)]["tallies"];
     EXPECT_EQ(0, tallies["misdaubs_made"].Int()) << "a square daubed wrongly";
     EXPECT_EQ(0, tallies["misdaubs_left"].Int());
@@ -206,10 +210,10 @@ TEST(SightPlayTest, PartsOfTheGameHiddenForAWhileOrOffTheScreen)
     const Placement placements[] = {
         // Seed 104 calls 62 and 75 of the covered squares (62, 65, 75) while
         // they are covered, and 6 too: what shows of 62 and 65 reads as 6.
-        {"a window over part of the right card for a while", {"--seed", "104"}, true},
+        {"a window over part of the right card for a while", {"--seed", "104"}, true, {980, 40}},
         {"left edge off the screen", {"--seed", "4242", "--class", "firefox", "--pos", "-150,100"},
-         false},
-        {"right edge off the screen", {"--seed", "4242", "--pos", "750,100"}, false},
+         false, {980, 40}},
+        {"right edge off the screen", {"--seed", "4242", "--pos", "750,100"}, false, {10, 400}},
     };
     for (const Placement& placement : placements) {
         PlayWithPartHidden(placement);
