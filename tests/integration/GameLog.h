@@ -56,6 +56,8 @@ struct ExpectedCounters {
     int hiScore = 0;
     int tokens = 0;
     int bingos = 0;
+
+    bool operator==(const ExpectedCounters&) const = default;
 };
 
 inline ExpectedCounters CountersFromLog(const std::vector<JsonValue>& events)

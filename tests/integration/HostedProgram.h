@@ -19,6 +19,7 @@
 #include "game/GameScreen.h"
 #include "game/RunState.h"
 #include "settings/Settings.h"
+#include "tests/integration/GameLog.h"
 #include "tests/support/PumpedWait.h"
 #include "tests/tools/ProgramRemote.h"
 
@@ -56,6 +57,12 @@ inline void PumpAllButTimers(DWORD ms)
         }
         Sleep(1);
     } while (GetTickCount64() < end);
+}
+
+// The hosted program's four counters.
+inline ExpectedCounters HostedCounters()
+{
+    return ExpectedCounters{g_gamesCount, g_hiScore, g_tokensCount, g_bingosCount};
 }
 
 class HostedProgram {

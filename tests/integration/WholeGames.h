@@ -13,6 +13,7 @@
 #include "app/RunCounters.h"
 #include "resources/AppIds.h"
 #include "settings/Settings.h"
+#include "tests/integration/GameClock.h"
 #include "tests/integration/GameLog.h"
 #include "tests/integration/HostedProgram.h"
 
@@ -20,7 +21,7 @@ namespace vxplay {
 
 struct GamesCase {
     const char* name;
-    std::vector<std::string> standinArgs;  // beside the fast timings
+    std::vector<std::string> standinArgs;  // beside the timings of ClockedGame
     int games;
     int bingosAtLeast;  // the seeds are chosen so that these games reach bingos
 };
@@ -28,7 +29,7 @@ struct GamesCase {
 inline void PlayWholeGames(const GamesCase& c)
 {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> args = FastGame(c.standinArgs);
+    std::vector<std::string> args = ClockedGame(c.standinArgs);
     args.push_back("--games");
     args.push_back(std::to_string(c.games));
     standin::StandinProcess game;
@@ -45,9 +46,15 @@ inline void PlayWholeGames(const GamesCase& c)
     ASSERT_TRUE(program.WaitForAutoPlay(true, 5000));
 
     // The stand-in leaves its last results and closes; auto-play stops with it.
+    GameClockKeeper keeper(game, HostedCounters);
     DWORD exitCode = 0;
-    const DWORD deadline = 60000 + 45000 * static_cast<DWORD>(c.games);
-    EXPECT_TRUE(PumpUntil([&] { return game.WaitExit(0, exitCode); }, deadline));
+    const DWORD deadline = 60000 + 90000 * static_cast<DWORD>(c.games);
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            keeper();
+            return game.WaitExit(0, exitCode);
+        },
+        deadline));
     EXPECT_TRUE(program.WaitForAutoPlay(false, 10000));
     EXPECT_TRUE(program.WaitForLine(0, "Game Not Found", 10000)) << program.Line(0);
 

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/PlayModes.h"
 #include "app/TimerIds.h"
 #include "resources/AppIds.h"
+#include "tests/integration/GameClock.h"
 #include "tests/integration/GameLog.h"
 #include "tests/integration/HostedProgram.h"
 
@@ -47,9 +49,24 @@ struct Game {
     {
         return PumpUntil([&] { return ClicksFrom(process.Events(), from).size() >= count; }, timeoutMs);
     }
+    std::string Screen() { return process.Last("screen")["name"].Str(); }
     bool WaitForScreen(const std::string& name, DWORD timeoutMs)
     {
-        return PumpUntil([&] { return process.Last("screen")["name"].Str() == name; }, timeoutMs);
+        return PumpUntil([&] { return Screen() == name; }, timeoutMs);
+    }
+    // On the test clock: waits until `done`, moving the clock on whenever
+    // the program has caught up with the game (the results wait for
+    // `programCounters` to read what the log says).
+    bool PlayUntil(const std::function<bool()>& done, DWORD timeoutMs,
+                   std::function<vxplay::ExpectedCounters()> programCounters = vxplay::HostedCounters)
+    {
+        vxplay::GameClockKeeper keeper(process, std::move(programCounters));
+        return PumpUntil(
+            [&] {
+                keeper();
+                return done();
+            },
+            timeoutMs);
     }
 };
 
@@ -118,20 +135,29 @@ TEST(PlayStopsTest, TheGameWindowClosingStopsItAtTheNextTick)
     EXPECT_TRUE(program.WaitForLine(0, "Game Not Found", 10000)) << program.Line(0);
 }
 
-// A game whose results stay long enough to be looked at.
-std::vector<std::string> GameWithLongResults(const char* seed)
+// Two rounds on the test clock.
+std::vector<std::string> TwoClockedRounds(const char* seed)
 {
-    return {"--call-ms", "900", "--calls-to-end", "18", "--end-ms", "4000", "--results-ms", "8000",
-            "--sentinel", "--seed", seed, "--games", "2"};
+    return vxplay::ClockedGame({"--seed", seed, "--games", "2"});
 }
 
 // The stop at a game's end: while its results show, with no click on them,
 // after a game played cleanly; and no click afterwards on the next round.
 void ExpectStopAtTheEndOfTheFirstGame(Game& game, HostedProgram& program)
 {
-    ASSERT_TRUE(program.WaitForAutoPlay(false, 90000));
-    EXPECT_EQ(game.process.Last("screen")["name"].Str(), "results");
-    ASSERT_TRUE(game.WaitForScreen("popup77", 20000));
+    // The game is played to its results, which stay until the test moves on.
+    ASSERT_TRUE(game.PlayUntil([&] { return game.Screen() == "results"; }, 120000, vxplay::NeverCounted))
+        << game.Screen();
+    ASSERT_TRUE(program.WaitForAutoPlay(false, 30000));
+    EXPECT_EQ(game.Screen(), "results");
+    // The next round's first pop-up: nothing clicks it.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            if (game.Screen() == "popup77") return true;
+            game.process.AdvanceClock(vxplay::kClockResultsMs);
+            return false;
+        },
+        20000));
     vxtest::PumpedWait(1500);
 
     const std::vector<JsonValue> events = game.process.Events();
@@ -152,7 +178,7 @@ void ExpectStopAtTheEndOfTheFirstGame(Game& game, HostedProgram& program)
 
 TEST(PlayStopsTest, WithAlwaysPlayAgainOffTheFirstStepShowingPlayAgainStopsWithoutAClick)
 {
-    Game game(GameWithLongResults("29"));
+    Game game(TwoClockedRounds("29"));
     ASSERT_TRUE(game.started) << game.error;
     HostedProgram program;
     PlaySpeed = 1;
@@ -168,7 +194,7 @@ TEST(PlayStopsTest, WithAlwaysPlayAgainOffTheFirstStepShowingPlayAgainStopsWitho
 
 TEST(PlayStopsTest, AnExpiredPlayTimeLetsTheGameEndThenStopsAndPlaysOnAgainNextTime)
 {
-    Game game(GameWithLongResults("29"));
+    Game game(TwoClockedRounds("29"));
     ASSERT_TRUE(game.started) << game.error;
     HostedProgram program;
     PlaySpeed = 1;
@@ -181,7 +207,7 @@ TEST(PlayStopsTest, AnExpiredPlayTimeLetsTheGameEndThenStopsAndPlaysOnAgainNextT
     EXPECT_NE(KillTimer(program.Window(), TIMER_PLAY_TIME_LIMIT), 0);
 
     // The hour is over in the middle of the game: its tick comes now.
-    ASSERT_TRUE(PumpUntil([&] { return game.process.Last("call")["count"].Int() >= 3; }, 60000));
+    ASSERT_TRUE(game.PlayUntil([&] { return game.process.Last("call")["count"].Int() >= 3; }, 60000));
     program.Dialog().Post(WM_TIMER, TIMER_PLAY_TIME_LIMIT);
     vxtest::PumpedWait(50);
     EXPECT_FALSE(AlwaysPlayAgain);
@@ -263,27 +289,34 @@ TEST(PlayStopsTest, APointChosenWhileTheCardsShowIsClickedOnceTheWorkerIsDone)
 
 TEST(PlayStopsTest, APointChosenBeforeTheGameEndedIsNotClickedOnItsResults)
 {
-    Game game({"--call-ms", "900", "--calls-to-end", "8", "--end-ms", "3000", "--results-ms", "6000",
-               "--sentinel", "--seed", "29", "--games", "2"});
+    Game game(TwoClockedRounds("29"));
     ASSERT_TRUE(game.started) << game.error;
     HostedProgram program;
     PlaySpeed = 1;
     ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
     ASSERT_TRUE(program.Press(IDC_AUTOPLAY));
-    ASSERT_TRUE(game.WaitForScreen("game", 30000));
-    ASSERT_TRUE(game.WaitForClicks(game.EventCount(), 1));
+    ASSERT_TRUE(game.PlayUntil([&] { return game.Screen() == "game"; }, 30000));
+    const size_t from = game.EventCount();
+    ASSERT_TRUE(game.PlayUntil([&] { return !ClicksFrom(game.process.Events(), from).empty(); }, 30000));
 
-    // The worker is still choosing when the game ends.
+    // The worker is still choosing when the game ends: the test calls the
+    // rest of the game's numbers at once.
     SlowWorker worker;
     ASSERT_TRUE(worker.Hold());
-    ASSERT_TRUE(game.WaitForScreen("results", 60000));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            if (game.Screen() == "results") return true;
+            game.process.AdvanceClock(vxplay::kClockCallMs);
+            return false;
+        },
+        60000));
     const int square = vxplay::UndaubedCalledSquare(game.process);
     const POINT point = vxplay::SquareCentre(game.process, square >= 0 ? square : 40);
     const size_t resultsFrom = game.EventCount();
     worker.Publish(point);
 
     // Auto-play goes on: the next round's pop-up is dismissed.
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(game.PlayUntil(
         [&] {
             for (const JsonValue& click : ClicksFrom(game.process.Events(), resultsFrom)) {
                 if (click["target"].Str() == "dismiss") return true;
@@ -313,6 +346,9 @@ TEST(PlayStopsTest, APlayHintRefusedForWantOfTheGameLeavesTheNextAutoPlayAnOrdin
     EXPECT_FALSE(g_autoPlay);
     EXPECT_FALSE(g_playHintMode) << "the refused request stays behind";
     SetTimer(program.Window(), TIMER_MONITOR, kMonitorPeriodMs, nullptr);
+    // The monitor sees the game gone, so that the line read below is one it
+    // writes for the new game.
+    ASSERT_TRUE(program.WaitForLine(0, "Game Not Found", 10000)) << program.Line(0);
 
     // The game again, and an ordinary AutoPlay: the pointer lifted, and more
     // than one move.

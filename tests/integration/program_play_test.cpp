@@ -2,7 +2,8 @@
 // beside its support library, AutoPlay pressed from outside with a real click
 // (the program_remote tool, as scripts/run.sh does), whole games played on
 // the stand-in, and its four counters read through the message it answers
-// for them: they equal what the stand-in's log says.
+// for them: they equal what the stand-in's log says. The game runs on the
+// test's clock, which moves on once the program has done what there was to do.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/integration/GameClock.h"
 #include "tests/integration/GameLog.h"
 #include "tests/integration/ProgramRun.h"
 #include "tests/tools/ProgramRemote.h"
@@ -20,7 +22,7 @@ TEST(ProgramPlayTest, TheProgramPlaysWholeGamesStartedFromOutsideAndItsCountersM
 {
     standin::StandinProcess game;
     std::string error;
-    ASSERT_TRUE(game.Start(vxplay::FastGame({"--seed", "29", "--games", "2"}), error)) << error;
+    ASSERT_TRUE(game.Start(vxplay::ClockedGame({"--seed", "29", "--games", "2"}), error)) << error;
     standin::SettleWindow(game.Window());
 
     vxplay::PlayingProgram program("[SPEED]\r\nPlaySpeed:=1\r\n", POINT{980, 40});
@@ -29,8 +31,20 @@ TEST(ProgramPlayTest, TheProgramPlaysWholeGamesStartedFromOutsideAndItsCountersM
     ASSERT_TRUE(start.ended) << start.output;
     ASSERT_EQ(start.exitCode, 0u) << start.output;
 
+    vxplay::GameClockKeeper keeper(game, [&] {
+        vxremote::Counters c;
+        if (!vxremote::ReadCounters(program.Window(), c)) {
+            return vxplay::NeverCounted();
+        }
+        return vxplay::ExpectedCounters{static_cast<int>(c.games), static_cast<int>(c.hiScore),
+                                        static_cast<int>(c.tokens), static_cast<int>(c.bingos)};
+    });
     DWORD standinExit = 0;
-    EXPECT_TRUE(game.WaitExit(150000, standinExit));
+    const ULONGLONG deadline = GetTickCount64() + 240000;
+    while (!game.WaitExit(20, standinExit) && GetTickCount64() < deadline) {
+        keeper();
+    }
+    EXPECT_TRUE(game.WaitExit(0, standinExit)) << "the stand-in's games did not end";
     const std::vector<standin::JsonValue> events = game.Events();
     EXPECT_EQ(vxplay::CountEvents(events, "game_end"), 2);
     vxplay::ExpectCleanGames(events);
