@@ -17,7 +17,8 @@ namespace vxplay {
 
 struct ToolRun {
     bool ended = false;
-    DWORD exitCode = 0;
+    // A tool that could not be started or did not end never reads as a success.
+    DWORD exitCode = static_cast<DWORD>(-1);
     std::string output;
 };
 

@@ -81,12 +81,19 @@ TEST(ProgramPlayTest, TheProgramPlaysWholeGamesStartedFromOutsideAndItsCountersM
 
 TEST(ProgramPlayTest, TheToolSaysWhatItCannotDo)
 {
-    // No program running.
-    EXPECT_EQ(vxplay::RunProgramRemote("counters").exitCode, 1u);
-    EXPECT_EQ(vxplay::RunProgramRemote("press AutoPlay").exitCode, 1u);
-    EXPECT_EQ(vxplay::RunProgramRemote("close").exitCode, 1u);
-    for (const char* args : {"", "press", "press Nothing", "counters now", "wait 0", "start -3"}) {
-        EXPECT_EQ(vxplay::RunProgramRemote(args).exitCode, 2u) << args;
+    const struct {
+        const char* args;
+        DWORD exitCode;
+    } cases[] = {
+        // No program running.
+        {"counters", 1}, {"press AutoPlay", 1}, {"close", 1},
+        // Wrong command lines.
+        {"", 2}, {"press", 2}, {"press Nothing", 2}, {"counters now", 2}, {"wait 0", 2}, {"start -3", 2},
+    };
+    for (const auto& c : cases) {
+        const vxplay::ToolRun run = vxplay::RunProgramRemote(c.args);
+        EXPECT_TRUE(run.ended) << c.args << ": " << run.output;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args << ": " << run.output;
     }
 }
 
