@@ -34,15 +34,12 @@ bool AnswersDirectly(UINT message) {
     }
 }
 
-// Button clicks (and menu items: code 0 too) and accelerators (code 1, no
-// control); not the other notifications of controls (EN_CHANGE,
-// CBN_SELCHANGE...), which share WM_COMMAND.
+} // namespace
+
 bool IsCommand(WPARAM wParam, LPARAM lParam) {
     const WORD code = HIWORD(wParam);
     return code == BN_CLICKED || (code == 1 && lParam == 0);
 }
-
-} // namespace
 
 Dialog::Dialog(UINT templateId, HWND parent) : m_templateId(templateId), m_parent(parent) {}
 

@@ -28,6 +28,11 @@ namespace vx {
 
 class DataExchange;
 
+// Whether a WM_COMMAND is a command: a button click or a menu item (code 0)
+// or an accelerator (code 1, no control); not the other notifications of
+// controls (EN_CHANGE, CBN_SELCHANGE...), which share WM_COMMAND.
+bool IsCommand(WPARAM wParam, LPARAM lParam);
+
 class Dialog : public WindowObject {
 public:
     explicit Dialog(UINT templateId, HWND parent = nullptr);
