@@ -2,6 +2,7 @@
 
 #include "app/CounterQuery.h"
 #include "app/TimerIds.h"
+#include "app/TrayIconData.h"
 #include "framework/DeviceContext.h"
 #include "framework/Resources.h"
 #include "resources/AppIds.h"
@@ -44,11 +45,17 @@ bool CBaseTemplateDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
         result = Default();
         return true;
     case WM_COMMAND:
-        if (OnPlayButton(LOWORD(wParam), HIWORD(wParam))) {
+        // The play buttons first; then the commands of the menus, the tray
+        // menu and the other buttons.
+        if (OnPlayButton(LOWORD(wParam), HIWORD(wParam)) ||
+            (vx::IsCommand(wParam, lParam) && OnCommand(LOWORD(wParam)))) {
             result = 0;
             return true;
         }
         break;
+    case kTrayCallbackMessage:
+        result = OnTrayNotify(wParam, lParam);
+        return true;
     }
     return CSkinDialog::OnMessage(message, wParam, lParam, result);
 }

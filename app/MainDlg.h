@@ -5,8 +5,10 @@
 //
 // Its handlers live in files by topic: construction, painting and the message
 // switch here (MainDlg.cpp), the start in MainDlgInit.cpp, the counters in
-// RunCounters.cpp, the timers and the three play buttons in MainDlgTimers.cpp.
-// A new handler joins the switch in OnMessage.
+// RunCounters.cpp, the timers and the three play buttons in MainDlgTimers.cpp,
+// the menus' and buttons' commands and the folding of the window in
+// MainDlgCommands.cpp, the tray icon and the close in MainDlgTray.cpp. A new
+// handler joins the switch in OnMessage.
 #pragma once
 
 #include <windows.h>
@@ -30,6 +32,7 @@ public:
     void UpdateCounters(std::string status);
 
     KestoDisplay& Display() { return m_display; }
+    GameScreen& Screen() { return m_gameScreen; }
     HICON Icon() const { return m_icon; }
 
 protected:
@@ -49,6 +52,28 @@ protected:
     void OnPlayHint();
     // BN_CLICKED of one of the three play buttons; false for other commands.
     bool OnPlayButton(UINT id, UINT code);
+
+    // Commands of the menus, the tray menu and the Collapse and hidden TEST
+    // buttons; false for an id that is not among them.
+    bool OnCommand(UINT id);
+    void OnRoom3Card();
+    void OnRoomBlackout();
+    void OnRoomRegular();
+    void OnRoomSpeedy();
+    void OnRoomSuperSpeedy();
+    void OnGameSocialPage();
+    void OnAppAbout();
+    void OnBugReport();
+    void OnExpandCollapse();
+    void OnNoOp();
+
+    // The tray icon (the tick that hides the minimised window into the tray
+    // is among the timers'): its notifications (answered with 0) and the
+    // tray menu's Restore.
+    LRESULT OnTrayNotify(WPARAM iconId, LPARAM mouseMessage);
+    void OnTrayRestore();
+    // Removes the tray icon, then closes the dialog as cancelled.
+    void OnClose() override;
 
 private:
     // Steps of OnInitDialog.
@@ -71,6 +96,8 @@ private:
     void OnKeepGameFrontTick();
     void OnHideToTrayTick();
     void CheckEmergencyStop();
+
+    void ShowTrayMenu();
 
     Engine m_engine;
     GameScreen m_gameScreen;

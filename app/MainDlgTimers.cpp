@@ -9,11 +9,9 @@
 // long a hold lasts) are plain functions in PlayModes.h.
 #include "app/MainDlg.h"
 
-#include <shellapi.h>
-
 #include "app/PlayModes.h"
 #include "app/TimerIds.h"
-#include "app/TrayIconData.h"
+#include "app/TrayIcon.h"
 #include "game/ActionTarget.h"
 #include "resources/AppIds.h"
 #include "screen/Input.h"
@@ -323,5 +321,9 @@ void CBaseTemplateDlg::OnHideToTrayTick()
 {
     KillTimer(TIMER_HIDE_TO_TRAY);
     Show(SW_HIDE);
-    Shell_NotifyIconA(NIM_ADD, &g_trayIconData);
+    // The shell's answer is not looked at: every shell we run on has a
+    // notification area (Wine without one of the desktop's shows its own
+    // small tray window), and the window comes back through the tray menu's
+    // commands either way.
+    AddTrayIcon();
 }

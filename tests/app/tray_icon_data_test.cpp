@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/TrayIcon.h"
 #include "app/TrayIconData.h"
 
 namespace {
@@ -35,6 +36,36 @@ TEST(TrayIconData, HoldsTheIconTheMessageAndTheTipInARecordOfThisBuildsSize)
     std::memset(rest.szTip, 0, sizeof(rest.szTip));
     const NOTIFYICONDATAA zero{};
     EXPECT_EQ(std::memcmp(&rest, &zero, sizeof(rest)), 0);
+}
+
+TEST(TrayIcon, OnlyItsOwnIconsDoubleClickAndSecondaryPressAreAnswered)
+{
+    struct Case {
+        WPARAM iconId;
+        UINT message;
+        TrayAction action;
+    };
+    const Case cases[] = {
+        {1, WM_LBUTTONDBLCLK, TrayAction::Restore},
+        {1, WM_RBUTTONDOWN, TrayAction::ShowMenu},
+        {1, WM_CONTEXTMENU, TrayAction::ShowMenu},
+        // A single click, the releases, a move and the other buttons' news.
+        {1, WM_LBUTTONDOWN, TrayAction::None},
+        {1, WM_LBUTTONUP, TrayAction::None},
+        {1, WM_RBUTTONUP, TrayAction::None},
+        {1, WM_RBUTTONDBLCLK, TrayAction::None},
+        {1, WM_MBUTTONDOWN, TrayAction::None},
+        {1, WM_MOUSEMOVE, TrayAction::None},
+        // Another icon's, whatever it reports.
+        {0, WM_LBUTTONDBLCLK, TrayAction::None},
+        {2, WM_LBUTTONDBLCLK, TrayAction::None},
+        {2, WM_RBUTTONDOWN, TrayAction::None},
+        {0x10001, WM_RBUTTONDOWN, TrayAction::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "icon " << c.iconId << ", message 0x" << std::hex << c.message);
+        EXPECT_EQ(TrayActionFor(c.iconId, c.message), c.action);
+    }
 }
 
 } // namespace
