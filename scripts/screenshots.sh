@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from the real program: builds only what it needs,
 # starts Vandrelix.exe with its default settings (from a folder of its own, so
-# that no settings file of yours changes the picture) under Wine on a virtual
-# X display, and writes what the screen shows of its main window to
-# docs/main-window.png.
+# that no settings file of yours changes the pictures) under Wine on a virtual
+# X display, opens its boxes through its menu commands, and writes what the
+# screen shows of each window to docs/: main-window.png, about-box.png.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -13,21 +13,33 @@ vx_build Vandrelix window_shot
 work="$(mktemp -d)"
 VX_REMOVE_AT_EXIT+=("$work")
 vx_stop_on_exit
-# A virtual display even when one is set: the picture must not depend on the
-# desktop it is made on.
+# A virtual display even when one is set: the pictures must not depend on the
+# desktop they are made on.
 vx_start_desktop virtual
 
 bin="$BUILD_DIR/bin"
 cp "$bin/Vandrelix.exe" "$bin/VandrelixSupport.dll" "$bin/Vandrelix.wav" "$work/"
 shot="$BUILD_DIR/tests/app/window_shot.exe"
+main_caption="Norvenda 4.7 - bingo.example"
+about_command=32774  # Help > About Norvenda
+
+# shoot <caption> <name> [window_shot options...]: docs/<name>.png of the window.
+shoot() {
+  local caption="$1" name="$2"
+  shift 2
+  vx_log "taking the picture of \"$caption\""
+  wine "$shot" "$caption" "$(winepath -w "$work/$name.bmp")" "$@" </dev/null
+}
 
 vx_log "starting the program"
 wine "$work/Vandrelix.exe" </dev/null >/dev/null 2>&1 &
 program=$!
-vx_log "taking the main window's picture"
-wine "$shot" "Norvenda 4.7 - bingo.example" "$(winepath -w "$work/main-window.bmp")" --close </dev/null
+shoot "About Norvenda" about-box --command "$main_caption" "$about_command" --close
+shoot "$main_caption" main-window --close
 wait "$program" || true
 
 mkdir -p "$VX_ROOT/docs"
-python3 "$VX_ROOT/scripts/bmp_to_png.py" "$work/main-window.bmp" "$VX_ROOT/docs/main-window.png"
-vx_log "written docs/main-window.png"
+for name in main-window about-box; do
+  python3 "$VX_ROOT/scripts/bmp_to_png.py" "$work/$name.bmp" "$VX_ROOT/docs/$name.png"
+  vx_log "written docs/$name.png"
+done

@@ -1,15 +1,18 @@
 // window_shot: waits for a top-level window with the given caption, brings it
 // to the front, lets it paint, and writes what the screen shows of its whole
-// rectangle (frame and caption included) as a 24-bit BMP file. With --close it
-// then closes the window as its close box would.
+// rectangle (frame and caption included) as a 24-bit BMP file. With --command
+// it first gives another window (found by its caption) a command, as a menu
+// of that window would, to open the window to be pictured. With --close it
+// then closes the pictured window as its close box would.
 //
-//     window_shot.exe "<caption>" <out.bmp> [--close]
+//     window_shot.exe "<caption>" <out.bmp> [--command "<caption>" <id>] [--close]
 //
 // Exit code 0 when the picture was written; 1 for no such window in 30 s or
 // a picture that could not be made; 2 for wrong arguments.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "screen/Capture.h"
@@ -46,17 +49,55 @@ HWND WaitForWindow(const char* caption)
     }
 }
 
+struct Arguments {
+    const char* caption = nullptr;
+    const char* output = nullptr;
+    const char* commandTarget = nullptr;
+    UINT command = 0;
+    bool close = false;
+};
+
+bool ParseArguments(int argc, char** argv, Arguments& args)
+{
+    if (argc < 3) {
+        return false;
+    }
+    args.caption = argv[1];
+    args.output = argv[2];
+    for (int i = 3; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--close") == 0) {
+            args.close = true;
+        } else if (std::strcmp(argv[i], "--command") == 0 && i + 2 < argc) {
+            args.commandTarget = argv[i + 1];
+            args.command = static_cast<UINT>(std::strtoul(argv[i + 2], nullptr, 10));
+            i += 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3 || argc > 4 || (argc == 4 && std::strcmp(argv[3], "--close") != 0)) {
-        std::fprintf(stderr, "usage: window_shot <caption> <out.bmp> [--close]\n");
+    Arguments args;
+    if (!ParseArguments(argc, argv, args)) {
+        std::fprintf(stderr, "usage: window_shot <caption> <out.bmp> [--command <caption> <id>] [--close]\n");
         return 2;
     }
-    const HWND window = WaitForWindow(argv[1]);
+    if (args.commandTarget != nullptr) {
+        const HWND target = WaitForWindow(args.commandTarget);
+        if (target == nullptr) {
+            std::fprintf(stderr, "no window \"%s\"\n", args.commandTarget);
+            return 1;
+        }
+        PostMessageA(target, WM_COMMAND, args.command, 0);
+    }
+    const HWND window = WaitForWindow(args.caption);
     if (window == nullptr) {
-        std::fprintf(stderr, "no window \"%s\"\n", argv[1]);
+        std::fprintf(stderr, "no window \"%s\"\n", args.caption);
         return 1;
     }
     // The pointer out of the way, so that no button shows its hover face.
@@ -67,15 +108,15 @@ int main(int argc, char** argv)
 
     HBITMAP shot = nullptr;
     const bool captured = CaptureWindowScreenshot(window, shot);
-    const bool saved = captured && SaveBitmapAsBmp(shot, argv[2]);
+    const bool saved = captured && SaveBitmapAsBmp(shot, args.output);
     if (shot != nullptr) {
         DeleteObject(shot);
     }
-    if (argc == 4) {
+    if (args.close) {
         PostMessageA(window, WM_CLOSE, 0, 0);
     }
     if (!saved) {
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        std::fprintf(stderr, "cannot write %s\n", args.output);
         return 1;
     }
     return 0;
