@@ -56,6 +56,7 @@ protected:
     // Commands of the menus, the tray menu and the Collapse and hidden TEST
     // buttons; false for an id that is not among them.
     bool OnCommand(UINT id);
+    void OnProgramOptions();
     void OnRoom3Card();
     void OnRoomBlackout();
     void OnRoomRegular();

@@ -9,6 +9,8 @@
 #include "app/AboutDlg.h"
 #include "game/RunState.h"
 #include "resources/AppIds.h"
+#include "settings/ProgramOptions.h"
+#include "settings/Settings.h"
 #include "support/Support.h"
 #include "support/WebPages.h"
 
@@ -35,6 +37,7 @@ bool CBaseTemplateDlg::OnCommand(UINT id)
     switch (id) {
     case ID_REQUEST_FEATURE: SupportRequestFeature(); return true;
     case ID_REFERRAL: SupportReferral(); return true;
+    case ID_PROGRAM_OPTIONS: OnProgramOptions(); return true;
     case ID_INSTRUCTIONS: SupportHelpFile(); return true;
     case ID_WEBSITE: SupportForum(); return true;
     case ID_NO_OP_1: OnNoOp(); return true;
@@ -49,12 +52,27 @@ bool CBaseTemplateDlg::OnCommand(UINT id)
     case ID_TRAY_RESTORE: OnTrayRestore(); return true;
     case IDC_COLLAPSE: OnExpandCollapse(); return true;
     case IDC_TEST: OnNoOp(); return true;
+    case ID_TRAY_OPTIONS: OnProgramOptions(); return true;
     case ID_SOCIAL_PAGE: OnGameSocialPage(); return true;
     default:
         // Not ours (Exit, for one): it goes on to the application object,
         // which closes this dialog for Exit.
         return false;
     }
+}
+
+void CBaseTemplateDlg::OnProgramOptions()
+{
+    // Owned by the application's main window, this one. While an options
+    // dialog is open (the tray menu still offers Options while this window
+    // is hidden) nothing happens: a second dialog's save would overwrite the
+    // first one's.
+    if (!RunProgramOptions(nullptr)) {
+        return;
+    }
+    // The settings are loaded again; of them only always-on-top is applied
+    // here, the others are read where they are used.
+    SetPos(AlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void CBaseTemplateDlg::OnRoom3Card()

@@ -140,6 +140,31 @@ std::string Text(const RECT& r)
            std::to_string(r.bottom) + ")";
 }
 
+// The visible "Program options" dialogs of this process.
+std::vector<HWND> OptionsDialogs()
+{
+    std::vector<HWND> found;
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            char caption[64] = {};
+            GetWindowTextA(window, caption, sizeof(caption));
+            if (process == GetCurrentProcessId() && IsWindowVisible(window) &&
+                std::string(caption) == "Program options") {
+                reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+bool IsTopmost(HWND window)
+{
+    return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
 // ---------------------------------------------------------------------------
 // The dialog, with a note of what reaches it
 // ---------------------------------------------------------------------------
@@ -325,7 +350,7 @@ TEST_F(MainDialogCommandsTest, RestoreOfTheTrayMenuBringsTheWindowBackAndRemoves
 // entries, and then chooses as a user would.
 class TrayMenuDriver {
 public:
-    enum class Choice { Restore, Exit, Escape, ClickElsewhere };
+    enum class Choice { Restore, Options, Exit, Escape, ClickElsewhere };
 
     explicit TrayMenuDriver(Choice choice) : m_choice(choice), m_thread([this] { Run(); }) {}
     ~TrayMenuDriver()
@@ -339,6 +364,8 @@ public:
     bool Done() const { return m_done; }
     // Read once Done() holds.
     bool Shown() const { return m_shown; }
+    // After Options: whether the options dialog came (it is cancelled then).
+    bool OptionsShown() const { return m_optionsShown; }
     const std::vector<std::string>& Entries() const { return m_entries; }
     RECT Place() const { return m_place; }
 
@@ -392,6 +419,13 @@ private:
         case Choice::Restore:
             ClickEntry(menu, 0);
             break;
+        case Choice::Options:
+            ClickEntry(menu, 2);
+            if (WaitForOptions()) {
+                m_optionsShown = true;
+                PostMessageA(OptionsDialogs().front(), WM_COMMAND, IDCANCEL, 0);
+            }
+            break;
         case Choice::Exit:
             ClickEntry(menu, GetMenuItemCount(menu) - 1);
             break;
@@ -403,6 +437,18 @@ private:
             break;
         }
         m_done = true;
+    }
+
+    bool WaitForOptions() const
+    {
+        const DWORD start = GetTickCount();
+        while (!m_stop && GetTickCount() - start < 15000) {
+            if (!OptionsDialogs().empty()) {
+                return true;
+            }
+            Sleep(20);
+        }
+        return false;
     }
 
     static void ClickEntry(HMENU menu, int position)
@@ -417,6 +463,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_done{false};
     bool m_shown = false;
+    bool m_optionsShown = false;
     std::vector<std::string> m_entries;
     RECT m_place{};
     std::thread m_thread;
@@ -435,6 +482,7 @@ TEST_F(MainDialogCommandsTest, ASecondaryPressOnTheIconShowsTheTrayMenuAtThePoin
     const Case cases[] = {
         {"Restore after a secondary press", WM_RBUTTONDOWN, Choice::Restore, true, false},
         {"Restore from the context-menu key", WM_CONTEXTMENU, Choice::Restore, true, false},
+        {"Options (then cancelled)", WM_RBUTTONDOWN, Choice::Options, false, false},
         {"Esc", WM_RBUTTONDOWN, Choice::Escape, false, false},
         {"a click elsewhere", WM_RBUTTONDOWN, Choice::ClickElsewhere, false, false},
         {"Exit", WM_RBUTTONDOWN, Choice::Exit, false, true},
@@ -458,6 +506,7 @@ TEST_F(MainDialogCommandsTest, ASecondaryPressOnTheIconShowsTheTrayMenuAtThePoin
             const RECT place = driver.Place();
             EXPECT_NEAR(place.right, pointer.x, 1) << Text(place);
             EXPECT_NEAR(place.bottom, pointer.y, 1) << Text(place);
+            EXPECT_EQ(driver.OptionsShown(), c.choice == Choice::Options);
         }
         if (c.closed) {
             ASSERT_TRUE(WaitUntil([&] { return !dialog.IsWindow(); }));
@@ -586,6 +635,64 @@ TEST_F(MainDialogCommandsTest, TheAboutBoxRunsOverTheMainWindowWhoseTimersGoOn)
     EXPECT_TRUE(WaitUntil([] { return FindWindowA("#32770", "About Norvenda") == nullptr; }));
     EXPECT_TRUE(dialog.IsWindow());
     EXPECT_TRUE(dialog.IsEnabled());
+}
+
+TEST_F(MainDialogCommandsTest, BothOptionsCommandsOpenOneOptionsDialogAndOkAppliesAlwaysOnTop)
+{
+    struct Case {
+        const char* what;
+        UINT command;
+        UINT secondCommand; // given while the dialog is open
+        int button;         // that ends the dialog, after "Always on top" is unchecked
+        bool topmostAfter;
+    };
+    const Case cases[] = {
+        {"menu, then OK", ID_PROGRAM_OPTIONS, ID_TRAY_OPTIONS, IDOK, false},
+        {"the tray menu's command, then Cancel", ID_TRAY_OPTIONS, ID_PROGRAM_OPTIONS, IDCANCEL, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveIni();
+        HostedMainDlg& dialog = Open();
+        ASSERT_TRUE(IsTopmost(dialog));
+        struct Seen {
+            HWND owner = nullptr;
+            size_t dialogsAfterSecondCommand = 0;
+            bool unchecked = false;
+            bool closed = false;
+        } seen;
+        std::atomic<bool> done{false};
+        std::thread driver([&] {
+            HWND options = nullptr;
+            WaitUntil([&] {
+                const std::vector<HWND> open = OptionsDialogs();
+                options = open.empty() ? nullptr : open.front();
+                return options != nullptr && GetForegroundWindow() == options;
+            });
+            if (options != nullptr) {
+                seen.owner = GetWindow(options, GW_OWNER);
+                PostMessageA(dialog.Get(), WM_COMMAND, c.secondCommand, 0);
+                Sleep(500);
+                seen.dialogsAfterSecondCommand = OptionsDialogs().size();
+                const HWND onTop = GetDlgItem(options, IDC_ALWAYS_ON_TOP);
+                ClickInside(onTop);
+                seen.unchecked = WaitUntil([&] { return SendMessageA(onTop, BM_GETCHECK, 0, 0) == BST_UNCHECKED; });
+                ClickInside(GetDlgItem(options, c.button));
+                seen.closed = WaitUntil([&] { return OptionsDialogs().empty(); });
+            }
+            done = true;
+        });
+        dialog.Post(WM_COMMAND, c.command);
+        const bool finished = WaitUntil([&] { return done.load(); }, 30000);
+        driver.join();
+        ASSERT_TRUE(finished);
+        EXPECT_EQ(seen.owner, dialog.Get());
+        EXPECT_EQ(seen.dialogsAfterSecondCommand, 1u);
+        EXPECT_TRUE(seen.unchecked);
+        EXPECT_TRUE(seen.closed);
+        EXPECT_TRUE(WaitUntil([&] { return IsTopmost(dialog) == c.topmostAfter; }));
+        EXPECT_EQ(AlwaysOnTop, c.topmostAfter);
+    }
 }
 
 // Closes, from a second thread, the first message box owned by `owner` that
