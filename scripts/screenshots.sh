@@ -3,7 +3,8 @@
 # starts Vandrelix.exe with its default settings (from a folder of its own, so
 # that no settings file of yours changes the pictures) under Wine on a virtual
 # X display, opens its boxes through its menu commands, and writes what the
-# screen shows of each window to docs/: main-window.png, about-box.png.
+# screen shows of each window to docs/: main-window.png, options-dialog.png,
+# about-box.png.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -21,7 +22,8 @@ bin="$BUILD_DIR/bin"
 cp "$bin/Vandrelix.exe" "$bin/VandrelixSupport.dll" "$bin/Vandrelix.wav" "$work/"
 shot="$BUILD_DIR/tests/app/window_shot.exe"
 main_caption="Norvenda 4.7 - bingo.example"
-about_command=32774  # Help > About Norvenda
+options_command=32771  # Options > Program options
+about_command=32774    # Help > About Norvenda
 
 # shoot <caption> <name> [window_shot options...]: docs/<name>.png of the window.
 shoot() {
@@ -34,12 +36,13 @@ shoot() {
 vx_log "starting the program"
 wine "$work/Vandrelix.exe" </dev/null >/dev/null 2>&1 &
 program=$!
+shoot "Program options" options-dialog --command "$main_caption" "$options_command" --close
 shoot "About Norvenda" about-box --command "$main_caption" "$about_command" --close
 shoot "$main_caption" main-window --close
 wait "$program" || true
 
 mkdir -p "$VX_ROOT/docs"
-for name in main-window about-box; do
+for name in main-window options-dialog about-box; do
   python3 "$VX_ROOT/scripts/bmp_to_png.py" "$work/$name.bmp" "$VX_ROOT/docs/$name.png"
   vx_log "written docs/$name.png"
 done
