@@ -11,6 +11,7 @@
 #include "resources/AppIds.h"
 #include "settings/ProgramOptions.h"
 #include "settings/Settings.h"
+#include "skin/SkinLayout.h"
 #include "support/Support.h"
 #include "support/WebPages.h"
 
@@ -137,11 +138,11 @@ void CBaseTemplateDlg::OnExpandCollapse()
         Item(kPlayButtons[i]).Move(buttons[i], true);
     }
     Move(window.left, window.top, window.right - window.left, window.bottom - window.top + shift, true);
+    m_expanded = !collapsing;
     // Without the display there is no place to show a hint; while auto-play
     // runs, the AutoPlay button keeps it off.
-    m_showHintButton.Enable(!collapsing && !g_autoPlay);
+    m_showHintButton.Enable(AutoPlayButtonsFor(g_autoPlay, m_expanded).showHintEnabled);
     SetItemText(IDC_COLLAPSE, collapsing ? "Expand" : "Collapse");
-    m_expanded = !collapsing;
     SetCollapseButton(m_expanded);
 }
 
