@@ -6,6 +6,8 @@
 // would press them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <windows.h>
 
 #include <functional>
@@ -130,6 +132,16 @@ public:
         return PumpUntil([on] { return g_autoPlay.load() == on; }, timeoutMs);
     }
 
+    // Waits until the monitor has found the game and says so on line 0; a
+    // failure tells what line 0 reads instead.
+    testing::AssertionResult FindsTheGame()
+    {
+        if (WaitForLine(0, "Monitoring game...", 30000)) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << "line 0 reads \"" << Line(0) << "\"";
+    }
+
     // The game window finder keeps the window in which it last confirmed the
     // game until a later look finds another one in front, and that look
     // loses the game area once. A test that puts a new game window in place
@@ -160,5 +172,24 @@ private:
     std::unique_ptr<CBaseTemplateDlg> m_dialog;
     bool m_created = false;
 };
+
+// The user's start of auto-play: once the monitor has found the game, a
+// real press on AutoPlay, which turns it on.
+inline testing::AssertionResult StartAutoPlay(HostedProgram& program)
+{
+    if (!program.Created()) {
+        return testing::AssertionFailure() << "the main dialog was not made";
+    }
+    if (testing::AssertionResult found = program.FindsTheGame(); !found) {
+        return found;
+    }
+    if (!program.Press(IDC_AUTOPLAY)) {
+        return testing::AssertionFailure() << "AutoPlay could not be pressed";
+    }
+    if (!program.WaitForAutoPlay(true, 5000)) {
+        return testing::AssertionFailure() << "auto-play did not start";
+    }
+    return testing::AssertionSuccess();
+}
 
 } // namespace vxplay

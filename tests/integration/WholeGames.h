@@ -16,6 +16,7 @@
 #include "tests/integration/GameClock.h"
 #include "tests/integration/GameLog.h"
 #include "tests/integration/HostedProgram.h"
+#include "tests/integration/StandinGame.h"
 
 namespace vxplay {
 
@@ -32,33 +33,28 @@ inline void PlayWholeGames(const GamesCase& c)
     std::vector<std::string> args = ClockedGame(c.standinArgs);
     args.push_back("--games");
     args.push_back(std::to_string(c.games));
-    standin::StandinProcess game;
-    std::string error;
-    ASSERT_TRUE(game.Start(args, error)) << error;
-    standin::SettleWindow(game.Window());
+    StandinGame game(args);
+    ASSERT_TRUE(game.started) << game.error;
 
     HostedProgram program;
-    ASSERT_TRUE(program.Created());
     PlaySpeed = 1;
     // The monitor finds the game before the user presses AutoPlay.
-    ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
-    ASSERT_TRUE(program.Press(IDC_AUTOPLAY));
-    ASSERT_TRUE(program.WaitForAutoPlay(true, 5000));
+    ASSERT_TRUE(StartAutoPlay(program));
 
     // The stand-in leaves its last results and closes; auto-play stops with it.
-    GameClockKeeper keeper(game, HostedCounters);
+    GameClockKeeper keeper(game.process, HostedCounters);
     DWORD exitCode = 0;
     const DWORD deadline = 60000 + 90000 * static_cast<DWORD>(c.games);
     EXPECT_TRUE(PumpUntil(
         [&] {
             keeper();
-            return game.WaitExit(0, exitCode);
+            return game.process.WaitExit(0, exitCode);
         },
         deadline));
     EXPECT_TRUE(program.WaitForAutoPlay(false, 10000));
     EXPECT_TRUE(program.WaitForLine(0, "Game Not Found", 10000)) << program.Line(0);
 
-    const std::vector<JsonValue> events = game.Events();
+    const std::vector<JsonValue> events = game.process.Events();
     EXPECT_EQ(CountEvents(events, "game_end"), c.games);
     EXPECT_GE(ExpectCleanGames(events), c.bingosAtLeast);
     ExpectNoClickAstray(events);

@@ -15,12 +15,14 @@
 #include "settings/Settings.h"
 #include "tests/integration/GameLog.h"
 #include "tests/integration/HostedProgram.h"
+#include "tests/integration/StandinGame.h"
 
 namespace {
 
 using vxplay::ClicksFrom;
 using vxplay::HostedProgram;
 using vxplay::PumpUntil;
+using vxplay::StandinGame;
 
 // The options dialog of this process while it shows.
 HWND ShownOptionsDialog()
@@ -33,19 +35,13 @@ HWND ShownOptionsDialog()
 
 TEST(OptionsOverPlay, AutoPlayGoesOnWhileTheOptionsDialogIsOpenAndCancelLeavesItRunning)
 {
-    standin::StandinProcess game;
-    std::string error;
     // A game screen that stays, with many called squares to daub.
-    ASSERT_TRUE(game.Start({"--start-screen", "game", "--precalled", "45", "--seed", "7", "--sentinel"}, error))
-        << error;
-    standin::SettleWindow(game.Window());
+    StandinGame game({"--start-screen", "game", "--precalled", "45", "--seed", "7", "--sentinel"});
+    ASSERT_TRUE(game.started) << game.error;
 
     HostedProgram program;
-    ASSERT_TRUE(program.Created());
     PlaySpeed = 1;
-    ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
-    ASSERT_TRUE(program.Press(IDC_AUTOPLAY));
-    ASSERT_TRUE(program.WaitForAutoPlay(true, 5000));
+    ASSERT_TRUE(vxplay::StartAutoPlay(program));
 
     // This thread runs the options dialog's loop from the moment the command
     // is handled until the dialog ends; a second thread plays the user, who
@@ -65,11 +61,11 @@ TEST(OptionsOverPlay, AutoPlayGoesOnWhileTheOptionsDialogIsOpenAndCancelLeavesIt
         }
         if (options != nullptr) {
             seen.shown = true;
-            const size_t from = game.Events().size();
+            const size_t from = game.EventCount();
             const ULONGLONG clicksEnd = GetTickCount64() + 30000;
             while (seen.clicksWhileOpen < 3 && GetTickCount64() < clicksEnd) {
                 Sleep(50);
-                seen.clicksWhileOpen = ClicksFrom(game.Events(), from).size();
+                seen.clicksWhileOpen = ClicksFrom(game.process.Events(), from).size();
             }
             seen.stillOpen = ShownOptionsDialog() == options;
             PostMessageA(options, WM_COMMAND, IDCANCEL, 0);
@@ -89,7 +85,7 @@ TEST(OptionsOverPlay, AutoPlayGoesOnWhileTheOptionsDialogIsOpenAndCancelLeavesIt
     EXPECT_TRUE(g_autoPlay.load());
     ASSERT_TRUE(program.Press(IDC_AUTOPLAY));
     EXPECT_TRUE(program.WaitForAutoPlay(false, 5000));
-    vxplay::ExpectNoClickAstray(game.Events());
+    vxplay::ExpectNoClickAstray(game.process.Events());
 }
 
 } // namespace

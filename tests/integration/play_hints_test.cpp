@@ -20,6 +20,7 @@
 #include "support/Support.h"
 #include "tests/integration/GameLog.h"
 #include "tests/integration/HostedProgram.h"
+#include "tests/integration/StandinGame.h"
 #include "tests/skin/SkinPixels.h"
 #include "tests/support/DesktopWindow.h"
 
@@ -29,36 +30,9 @@ using standin::JsonValue;
 using vxplay::ClicksFrom;
 using vxplay::HostedProgram;
 using vxplay::PumpUntil;
-
-// A game screen that stays as it is, with many called squares to daub.
-const std::vector<std::string> kStillGame = {"--start-screen", "game", "--precalled", "40", "--seed", "5",
-                                             "--sentinel"};
-
-struct Game {
-    standin::StandinProcess process;
-    bool started = false;
-    std::string error;
-
-    explicit Game(const std::vector<std::string>& args)
-    {
-        started = process.Start(args, error);
-        if (started) {
-            standin::SettleWindow(process.Window());
-        }
-    }
-    size_t EventCount() { return process.Events().size(); }
-    bool WaitForClicks(size_t from, size_t count, DWORD timeoutMs = 30000)
-    {
-        return PumpUntil([&] { return ClicksFrom(process.Events(), from).size() >= count; }, timeoutMs);
-    }
-};
-
-POINT Pointer()
-{
-    POINT p{};
-    GetCursorPos(&p);
-    return p;
-}
+using vxplay::StandinGame;
+using vxplay::kStillGame;
+using vxplay::Pointer;
 
 void SendButton(DWORD flag)
 {
@@ -121,19 +95,17 @@ TEST(PlayHintsTest, AStillHoldAwayFromAutoPlayStopsItWithoutAClickAndOtherHoldsD
     };
     for (const Hold& hold : holds) {
         SCOPED_TRACE(hold.name);
-        Game game(kStillGame);
+        StandinGame game(kStillGame);
         ASSERT_TRUE(game.started) << game.error;
         HoldingPlace place;
         HostedProgram program;
         PlaySpeed = 1;
-        ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
-        size_t from = game.EventCount();
-        ASSERT_TRUE(program.Press(IDC_AUTOPLAY));
-        ASSERT_TRUE(game.WaitForClicks(from, 2));
+        ASSERT_TRUE(program.FindsTheGame());
+        ASSERT_TRUE(vxplay::PressAutoPlayAndWaitForClicks(program, game, 2));
 
         const POINT at = hold.overAutoPlay ? program.ButtonCentre(IDC_AUTOPLAY) : place.Centre();
         PointAt(at);
-        from = game.EventCount();
+        const size_t from = game.EventCount();
         const ULONGLONG down = GetTickCount64();
         SendButton(hold.down);
         if (hold.stops) {
@@ -169,11 +141,11 @@ TEST(PlayHintsTest, AStillHoldAwayFromAutoPlayStopsItWithoutAClickAndOtherHoldsD
 
 TEST(PlayHintsTest, PlayHintClicksOneDecisionAndLeavesThePointerWhereItWas)
 {
-    Game game(kStillGame);
+    StandinGame game(kStillGame);
     ASSERT_TRUE(game.started) << game.error;
     HostedProgram program;
     PlaySpeed = 1;
-    ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
+    ASSERT_TRUE(program.FindsTheGame());
     const POINT at = program.ButtonCentre(IDC_PLAY_HINT);
     const size_t from = game.EventCount();
     ASSERT_TRUE(program.Press(IDC_PLAY_HINT));
@@ -194,11 +166,11 @@ TEST(PlayHintsTest, PlayHintClicksOneDecisionAndLeavesThePointerWhereItWas)
 
 TEST(PlayHintsTest, ShowHintDrawsTheMarkerOnTheHintedSquare)
 {
-    Game game(kStillGame);
+    StandinGame game(kStillGame);
     ASSERT_TRUE(game.started) << game.error;
     HostedProgram program;
     AlwaysHint = false;
-    ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
+    ASSERT_TRUE(program.FindsTheGame());
     // The monitor holds still from here, so that its next look does not
     // paint the display over before the test has read it.
     KillTimer(program.Window(), TIMER_MONITOR);
@@ -260,10 +232,10 @@ TEST(PlayHintsTest, LineZeroTellsEachState)
         EXPECT_TRUE(program.WaitForLine(0, "Searching for game area", 10000)) << program.Line(0);
     }
 
-    Game game(kStillGame);
+    StandinGame game(kStillGame);
     ASSERT_TRUE(game.started) << game.error;
     program.ForgetGameWindow();
-    EXPECT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
+    EXPECT_TRUE(program.FindsTheGame());
 
     // The engine's worker busy at a monitor tick (the test holds its flag).
     AlwaysHint = false;
@@ -281,21 +253,19 @@ TEST(PlayHintsTest, LineZeroTellsEachState)
 
 TEST(PlayHintsTest, TheMonitorChangesNothingWhileABugReportIsOpenButAutoPlayGoesOn)
 {
-    auto game = std::make_unique<Game>(vxplay::FastGame({"--seed", "29"}));
+    auto game = std::make_unique<StandinGame>(vxplay::FastGame({"--seed", "29"}));
     ASSERT_TRUE(game->started) << game->error;
     HostedProgram program;
     PlaySpeed = 1;
-    ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
-    size_t from = game->EventCount();
-    ASSERT_TRUE(program.Press(IDC_AUTOPLAY));
-    ASSERT_TRUE(game->WaitForClicks(from, 1));
+    ASSERT_TRUE(program.FindsTheGame());
+    ASSERT_TRUE(vxplay::PressAutoPlayAndWaitForClicks(program, *game, 1));
 
     SupportBugReport("hlpmenu", nullptr);
     HWND report = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (report = FindWindowA("libBRDlg", "Send Bug Report")) != nullptr; }, 5000));
     // A text of the test's own: the monitor would write over it at its next tick.
     program.Dialog().SetStatusText(0, "(report open)", true);
-    from = game->EventCount();
+    const size_t from = game->EventCount();
     EXPECT_TRUE(game->WaitForClicks(from, 3)) << "auto-play stopped while the report was open";
     EXPECT_EQ(program.Line(0), "(report open)");
 
@@ -324,11 +294,11 @@ int Seconds(const std::string& text)
 
 TEST(PlayHintsTest, TheClockShowsThePlayTimeSinceTheLatestStartFromItsFirstMinuteOn)
 {
-    Game game(kStillGame);
+    StandinGame game(kStillGame);
     ASSERT_TRUE(game.started) << game.error;
     HostedProgram program;
     PlaySpeed = 1;
-    ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
+    ASSERT_TRUE(program.FindsTheGame());
 
     // In the program's first minute the clock leaves line 1 alone.
     ASSERT_TRUE(program.Press(IDC_AUTOPLAY));
@@ -356,14 +326,12 @@ TEST(PlayHintsTest, TheClockShowsThePlayTimeSinceTheLatestStartFromItsFirstMinut
 
 TEST(PlayHintsTest, TheGameComesBackToTheFrontAfterThreeSecondsInAnotherWindow)
 {
-    Game game(kStillGame);
+    StandinGame game(kStillGame);
     ASSERT_TRUE(game.started) << game.error;
     HostedProgram program;
     PlaySpeed = 1;
-    ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
-    const size_t from = game.EventCount();
-    ASSERT_TRUE(program.Press(IDC_AUTOPLAY));
-    ASSERT_TRUE(game.WaitForClicks(from, 1));
+    ASSERT_TRUE(program.FindsTheGame());
+    ASSERT_TRUE(vxplay::PressAutoPlayAndWaitForClicks(program, game, 1));
     ASSERT_EQ(GetForegroundWindow(), game.process.Window());
 
     vxtest::WindowOptions options;

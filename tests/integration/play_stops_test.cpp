@@ -8,7 +8,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "tests/integration/GameClock.h"
 #include "tests/integration/GameLog.h"
 #include "tests/integration/HostedProgram.h"
+#include "tests/integration/StandinGame.h"
 
 namespace {
 
@@ -26,60 +26,13 @@ using standin::JsonValue;
 using vxplay::ClicksFrom;
 using vxplay::HostedProgram;
 using vxplay::PumpUntil;
-
-// A game screen that stays as it is, with many called squares to daub.
-const std::vector<std::string> kStillGame = {"--start-screen", "game", "--precalled", "40", "--seed", "5",
-                                             "--sentinel"};
-
-struct Game {
-    standin::StandinProcess process;
-    bool started = false;
-    std::string error;
-
-    explicit Game(const std::vector<std::string>& args)
-    {
-        started = process.Start(args, error);
-        if (started) {
-            standin::SettleWindow(process.Window());
-        }
-    }
-    size_t EventCount() { return process.Events().size(); }
-    // Waits (running messages) until `count` clicks have come after `from`.
-    bool WaitForClicks(size_t from, size_t count, DWORD timeoutMs = 30000)
-    {
-        return PumpUntil([&] { return ClicksFrom(process.Events(), from).size() >= count; }, timeoutMs);
-    }
-    std::string Screen() { return process.Last("screen")["name"].Str(); }
-    bool WaitForScreen(const std::string& name, DWORD timeoutMs)
-    {
-        return PumpUntil([&] { return Screen() == name; }, timeoutMs);
-    }
-    // On the test clock: waits until `done`, moving the clock on whenever
-    // the program has caught up with the game (the results wait for
-    // `programCounters` to read what the log says).
-    bool PlayUntil(const std::function<bool()>& done, DWORD timeoutMs,
-                   std::function<vxplay::ExpectedCounters()> programCounters = vxplay::HostedCounters)
-    {
-        vxplay::GameClockKeeper keeper(process, std::move(programCounters));
-        return PumpUntil(
-            [&] {
-                keeper();
-                return done();
-            },
-            timeoutMs);
-    }
-};
+using vxplay::StandinGame;
+using vxplay::kStillGame;
+using vxplay::Pointer;
 
 bool SamePoint(POINT a, POINT b)
 {
     return a.x == b.x && a.y == b.y;
-}
-
-POINT Pointer()
-{
-    POINT p{};
-    GetCursorPos(&p);
-    return p;
 }
 
 // Clicks logged later than `sinceMs` of the log's clock, allowing the
@@ -95,11 +48,11 @@ int ClicksAfter(const std::vector<JsonValue>& events, long long sinceMs)
 
 TEST(PlayStopsTest, AutoPlayAgainStopsItAndOnlyAStartLiftsThePointer)
 {
-    Game game(kStillGame);
+    StandinGame game(kStillGame);
     ASSERT_TRUE(game.started) << game.error;
     HostedProgram program;
     PlaySpeed = 1;
-    ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
+    ASSERT_TRUE(program.FindsTheGame());
 
     const POINT centre = program.ButtonCentre(IDC_AUTOPLAY);
     const size_t from = game.EventCount();
@@ -121,14 +74,12 @@ TEST(PlayStopsTest, AutoPlayAgainStopsItAndOnlyAStartLiftsThePointer)
 
 TEST(PlayStopsTest, TheGameWindowClosingStopsItAtTheNextTick)
 {
-    Game game(kStillGame);
+    StandinGame game(kStillGame);
     ASSERT_TRUE(game.started) << game.error;
     HostedProgram program;
     PlaySpeed = 1;
-    ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
-    const size_t from = game.EventCount();
-    ASSERT_TRUE(program.Press(IDC_AUTOPLAY));
-    ASSERT_TRUE(game.WaitForClicks(from, 1));
+    ASSERT_TRUE(program.FindsTheGame());
+    ASSERT_TRUE(vxplay::PressAutoPlayAndWaitForClicks(program, game, 1));
 
     game.process.Stop();
     EXPECT_TRUE(program.WaitForAutoPlay(false, 10000));
@@ -143,7 +94,7 @@ std::vector<std::string> TwoClockedRounds(const char* seed)
 
 // The stop at a game's end: while its results show, with no click on them,
 // after a game played cleanly; and no click afterwards on the next round.
-void ExpectStopAtTheEndOfTheFirstGame(Game& game, HostedProgram& program)
+void ExpectStopAtTheEndOfTheFirstGame(StandinGame& game, HostedProgram& program)
 {
     // The game is played to its results, which stay until the test moves on.
     ASSERT_TRUE(game.PlayUntil([&] { return game.Screen() == "results"; }, 120000, vxplay::NeverCounted))
@@ -178,13 +129,13 @@ void ExpectStopAtTheEndOfTheFirstGame(Game& game, HostedProgram& program)
 
 TEST(PlayStopsTest, WithAlwaysPlayAgainOffTheFirstStepShowingPlayAgainStopsWithoutAClick)
 {
-    Game game(TwoClockedRounds("29"));
+    StandinGame game(TwoClockedRounds("29"));
     ASSERT_TRUE(game.started) << game.error;
     HostedProgram program;
     PlaySpeed = 1;
     PlayTime = kPlayTimeNeverStop;
     AlwaysPlayAgain = false;
-    ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
+    ASSERT_TRUE(program.FindsTheGame());
     ASSERT_TRUE(program.Press(IDC_AUTOPLAY));
     ASSERT_TRUE(g_autoPlay);
     ExpectStopAtTheEndOfTheFirstGame(game, program);
@@ -194,13 +145,13 @@ TEST(PlayStopsTest, WithAlwaysPlayAgainOffTheFirstStepShowingPlayAgainStopsWitho
 
 TEST(PlayStopsTest, AnExpiredPlayTimeLetsTheGameEndThenStopsAndPlaysOnAgainNextTime)
 {
-    Game game(TwoClockedRounds("29"));
+    StandinGame game(TwoClockedRounds("29"));
     ASSERT_TRUE(game.started) << game.error;
     HostedProgram program;
     PlaySpeed = 1;
     PlayTime = 0;
     ASSERT_TRUE(AlwaysPlayAgain);
-    ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
+    ASSERT_TRUE(program.FindsTheGame());
     ASSERT_TRUE(program.Press(IDC_AUTOPLAY));
     ASSERT_TRUE(g_autoPlay);
     // A start arms the hour's limit.
@@ -219,12 +170,12 @@ TEST(PlayStopsTest, AnExpiredPlayTimeLetsTheGameEndThenStopsAndPlaysOnAgainNextT
 
 TEST(PlayStopsTest, StepsKeepThePaceFromThePressOn)
 {
-    Game game(kStillGame);
+    StandinGame game(kStillGame);
     ASSERT_TRUE(game.started) << game.error;
     HostedProgram program;
     PlaySpeed = 2;
     const long long period = 2 * 301;
-    ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
+    ASSERT_TRUE(program.FindsTheGame());
     const size_t from = game.EventCount();
     ULONGLONG released = 0;
     ASSERT_TRUE(program.Press(IDC_AUTOPLAY, &released));
@@ -265,14 +216,12 @@ public:
 
 TEST(PlayStopsTest, APointChosenWhileTheCardsShowIsClickedOnceTheWorkerIsDone)
 {
-    Game game(kStillGame);
+    StandinGame game(kStillGame);
     ASSERT_TRUE(game.started) << game.error;
     HostedProgram program;
     PlaySpeed = 1;
-    ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
-    size_t from = game.EventCount();
-    ASSERT_TRUE(program.Press(IDC_AUTOPLAY));
-    ASSERT_TRUE(game.WaitForClicks(from, 1));
+    ASSERT_TRUE(program.FindsTheGame());
+    ASSERT_TRUE(vxplay::PressAutoPlayAndWaitForClicks(program, game, 1));
 
     SlowWorker worker;
     ASSERT_TRUE(worker.Hold());
@@ -280,7 +229,7 @@ TEST(PlayStopsTest, APointChosenWhileTheCardsShowIsClickedOnceTheWorkerIsDone)
     vxtest::PumpedWait(1500);
     const int square = vxplay::UndaubedCalledSquare(game.process);
     ASSERT_GE(square, 0);
-    from = game.EventCount();
+    const size_t from = game.EventCount();
     worker.Publish(vxplay::SquareCentre(game.process, square));
     ASSERT_TRUE(game.WaitForClicks(from, 1));
     EXPECT_EQ(ClicksFrom(game.process.Events(), from)[0]["square"].Int(), square);
@@ -289,11 +238,11 @@ TEST(PlayStopsTest, APointChosenWhileTheCardsShowIsClickedOnceTheWorkerIsDone)
 
 TEST(PlayStopsTest, APointChosenBeforeTheGameEndedIsNotClickedOnItsResults)
 {
-    Game game(TwoClockedRounds("29"));
+    StandinGame game(TwoClockedRounds("29"));
     ASSERT_TRUE(game.started) << game.error;
     HostedProgram program;
     PlaySpeed = 1;
-    ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
+    ASSERT_TRUE(program.FindsTheGame());
     ASSERT_TRUE(program.Press(IDC_AUTOPLAY));
     ASSERT_TRUE(game.PlayUntil([&] { return game.Screen() == "game"; }, 30000));
     const size_t from = game.EventCount();
@@ -333,10 +282,10 @@ TEST(PlayStopsTest, APointChosenBeforeTheGameEndedIsNotClickedOnItsResults)
 
 TEST(PlayStopsTest, APlayHintRefusedForWantOfTheGameLeavesTheNextAutoPlayAnOrdinaryOne)
 {
-    auto game = std::make_unique<Game>(kStillGame);
+    auto game = std::make_unique<StandinGame>(kStillGame);
     ASSERT_TRUE(game->started) << game->error;
     HostedProgram program;
-    ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
+    ASSERT_TRUE(program.FindsTheGame());
     // The monitor holds still, so the game area stays ready as its last look
     // left it while the game's window goes before the press.
     KillTimer(program.Window(), TIMER_MONITOR);
@@ -352,10 +301,10 @@ TEST(PlayStopsTest, APlayHintRefusedForWantOfTheGameLeavesTheNextAutoPlayAnOrdin
 
     // The game again, and an ordinary AutoPlay: the pointer lifted, and more
     // than one move.
-    Game again(kStillGame);
+    StandinGame again(kStillGame);
     ASSERT_TRUE(again.started) << again.error;
     program.ForgetGameWindow();
-    ASSERT_TRUE(program.WaitForLine(0, "Monitoring game...", 30000)) << program.Line(0);
+    ASSERT_TRUE(program.FindsTheGame());
     const POINT centre = program.ButtonCentre(IDC_AUTOPLAY);
     const size_t from = again.EventCount();
     ASSERT_TRUE(program.Press(IDC_AUTOPLAY));
