@@ -33,11 +33,18 @@
 #include "settings/Settings.h"
 #include "support/Support.h"
 #include "support/WebPages.h"
+#include "tests/app/SettingsFileBeside.h"
 #include "tests/skin/SkinPixels.h"
 #include "tests/support/DesktopWindow.h"
 #include "tests/support/PumpedWait.h"
+#include "tests/support/WindowSearch.h"
 
 namespace {
+
+using vxapp::IniPath;
+using vxapp::RemoveIni;
+using vxapp::WriteIni;
+using vxtest::ClassOf;
 
 // ---------------------------------------------------------------------------
 // Seams and small helpers
@@ -56,23 +63,6 @@ std::vector<std::string> g_opened;
 void NotePage(const char* address)
 {
     g_opened.push_back(address);
-}
-
-std::string IniPath()
-{
-    return SettingsPathFor(GetExePath());
-}
-
-void WriteIni(const std::string& text)
-{
-    std::ofstream out(IniPath(), std::ios::binary);
-    out << text;
-}
-
-void RemoveIni()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(IniPath(), ignored);
 }
 
 // Whether the shell holds the program's icon now: only an icon that is shown
@@ -94,13 +84,6 @@ bool WaitUntil(const std::function<bool()>& done, DWORD ms = 10000)
         vxtest::PumpedWait(5);
     }
     return true;
-}
-
-std::string ClassOf(HWND window)
-{
-    char name[256] = {};
-    GetClassNameA(window, name, sizeof(name));
-    return name;
 }
 
 // A real press and release of a mouse button at a screen pixel.
@@ -372,19 +355,11 @@ public:
 private:
     static HWND ShownMenuWindow()
     {
-        HWND found = nullptr;
-        EnumWindows(
-            [](HWND window, LPARAM param) -> BOOL {
-                DWORD process = 0;
-                GetWindowThreadProcessId(window, &process);
-                if (process == GetCurrentProcessId() && ClassOf(window) == "#32768" && IsWindowVisible(window)) {
-                    *reinterpret_cast<HWND*>(param) = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&found));
-        return found;
+        return vxtest::FindShownWindow([](HWND window) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            return process == GetCurrentProcessId() && ClassOf(window) == "#32768";
+        });
     }
 
     void Run()
@@ -727,22 +702,9 @@ private:
 
     HWND OwnedBox() const
     {
-        struct Search {
-            HWND owner;
-            HWND found;
-        } search{m_owner, nullptr};
-        EnumWindows(
-            [](HWND window, LPARAM param) -> BOOL {
-                auto* s = reinterpret_cast<Search*>(param);
-                if (GetWindow(window, GW_OWNER) == s->owner && ClassOf(window) == "#32770" &&
-                    IsWindowVisible(window)) {
-                    s->found = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found;
+        return vxtest::FindShownWindow([this](HWND window) {
+            return GetWindow(window, GW_OWNER) == m_owner && ClassOf(window) == "#32770";
+        });
     }
 
     const HWND m_owner;

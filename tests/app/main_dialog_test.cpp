@@ -22,10 +22,15 @@
 #include "settings/Settings.h"
 #include "settings/SoundPlayer.h"
 #include "tests/app/BrokenSettingsFiles.h"
+#include "tests/app/SettingsFileBeside.h"
 #include "tests/skin/SkinPixels.h"
 #include "tests/support/PumpedWait.h"
 
 namespace {
+
+using vxapp::IniPath;
+using vxapp::RemoveIni;
+using vxapp::WriteIni;
 
 constexpr char kMainCaption[] = "Norvenda 4.7 - bingo.example";
 
@@ -41,23 +46,6 @@ std::vector<std::string> g_soundsPlayed;
 void RecordSound(const char* path)
 {
     g_soundsPlayed.push_back(path);
-}
-
-std::string IniPath()
-{
-    return SettingsPathFor(GetExePath());
-}
-
-void WriteIni(const std::string& text)
-{
-    std::ofstream out(IniPath(), std::ios::binary);
-    out << text;
-}
-
-void RemoveIni()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(IniPath(), ignored);
 }
 
 // Settings back to their defaults: a load without a file.

@@ -124,24 +124,15 @@ TEST(PlayModesTest, TransitionsBetweenMonitoringAutoPlayAndThePlayHintRun)
     using M = PlayMode;
     using E = Event;
     const Facts ok;
-    Facts notFound;
-    notFound.areaFound = false;
-    Facts notReady;
-    notReady.gameReady = false;
-    Facts waiting;
-    waiting.stepReady = false;
-    Facts noWindow;
-    noWindow.hasWindow = false;
-    Facts playAgainOff;
-    playAgainOff.alwaysPlayAgain = false;
-    Facts overButton;
-    overButton.overAutoPlay = true;
-    Facts clicked;
-    clicked.clicked = true;
-    Facts nothingYet;
-    nothingYet.sincePressMs = 2999;
-    Facts givenUp;
-    givenUp.sincePressMs = 3000;
+    const Facts notFound{.areaFound = false};
+    const Facts notReady{.gameReady = false};
+    const Facts waiting{.stepReady = false};
+    const Facts noWindow{.hasWindow = false};
+    const Facts playAgainOff{.alwaysPlayAgain = false};
+    const Facts overButton{.overAutoPlay = true};
+    const Facts clicked{.clicked = true};
+    const Facts nothingYet{.sincePressMs = 2999};
+    const Facts givenUp{.sincePressMs = 3000};
 
     struct Case {
         const char* name;

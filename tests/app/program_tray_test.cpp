@@ -11,22 +11,17 @@
 
 #include "Input.h"
 #include "tests/app/ProgramProcess.h"
+#include "tests/support/WindowSearch.h"
 
 namespace {
 
 using vxapp::ProgramFolder;
 using vxapp::ProgramProcess;
+using vxtest::ClassOf;
 
 constexpr DWORD kStartWaitMs = 30000;
 constexpr DWORD kEndWaitMs = 20000;
 constexpr DWORD kEventWaitMs = 10000;
-
-std::string ClassOf(HWND window)
-{
-    char name[256] = {};
-    GetClassNameA(window, name, sizeof(name));
-    return name;
-}
 
 bool WaitFor(const std::function<bool()>& done, DWORD ms = kEventWaitMs)
 {
@@ -58,23 +53,11 @@ HWND WineTrayIcon()
 // A popup menu of the process that shows.
 HWND ShownMenuOf(DWORD processId)
 {
-    struct Search {
-        DWORD processId;
-        HWND found;
-    } search{processId, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == s->processId && ClassOf(window) == "#32768" && IsWindowVisible(window)) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return vxtest::FindShownWindow([processId](HWND window) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        return owner == processId && ClassOf(window) == "#32768";
+    });
 }
 
 // The middle part of a window, in its own coordinates.

@@ -15,6 +15,7 @@
 #include "app/CounterQuery.h"
 #include "resources/AppIds.h"
 #include "screen/Input.h"
+#include "tests/support/WindowSearch.h"
 
 namespace vxremote {
 
@@ -46,26 +47,13 @@ inline int ButtonId(const std::string& name)
 // caption (of the process `processId` when it is not 0); null when none shows.
 inline HWND FindMainWindow(DWORD processId = 0)
 {
-    struct Search {
-        DWORD processId;
-        HWND found;
-    } search{processId, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            char caption[128] = {};
-            GetWindowTextA(window, caption, sizeof(caption));
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (IsWindowVisible(window) && std::strcmp(caption, kMainCaption) == 0 &&
-                (s->processId == 0 || owner == s->processId)) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return vxtest::FindShownWindow([processId](HWND window) {
+        char caption[128] = {};
+        GetWindowTextA(window, caption, sizeof(caption));
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        return std::strcmp(caption, kMainCaption) == 0 && (processId == 0 || owner == processId);
+    });
 }
 
 // The centre of control `id` of `window` on the screen; false when the
