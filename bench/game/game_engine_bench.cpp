@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/game/RunningGame.h"
 #include "bench/support/BenchTiming.h"
 #include "bench/support/LoadAverage.h"
 #include "tests/standin_game/StandinProcess.h"
@@ -108,23 +109,9 @@ int main()
 {
     InitBlankStatusString();
     standin::StandinProcess game;
-    std::string error;
-    if (!game.Start({"--start-screen", "game", "--seed", "5", "--precalled", "25"}, error)) {
-        std::printf("game_engine_bench: %s\n", error.c_str());
-        return 1;
-    }
-    standin::SettleWindow(game.Window(), 800);
-
     GameScreen screen;
     std::string status;
-    for (int i = 0; i < 40 && !(screen.IsReady() && g_searchPhase == 7); ++i) {
-        status = screen.Scan();
-        Sleep(20);
-    }
-    status = screen.Scan();
-    if (!screen.IsReady() || g_searchPhase != 7 || !IsShown(status, 96) || !IsShown(status, 98)) {
-        std::printf("game_engine_bench: the running game was not found (phase %d, status %s)\n",
-                    g_searchPhase, status.size() > 75 ? status.substr(75).c_str() : "-");
+    if (!vxbench::StartRunningGame("game_engine_bench", game, screen, status)) {
         return 1;
     }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "bench/game/RunningGame.h"
 #include "bench/support/BenchTiming.h"
 #include "game/GameScreen.h"
 #include "game/GameSight.h"
@@ -68,22 +69,9 @@ int main()
 {
     InitBlankStatusString();
     standin::StandinProcess game;
-    std::string error;
-    if (!game.Start({"--start-screen", "game", "--seed", "5", "--precalled", "25"}, error)) {
-        std::printf("game_sight_bench: %s\n", error.c_str());
-        return 1;
-    }
-    standin::SettleWindow(game.Window(), 800);
-
     GameScreen screen;
     std::string status;
-    for (int i = 0; i < 40 && !(screen.IsReady() && g_searchPhase == 7); ++i) {
-        status = screen.Scan();
-        Sleep(20);
-    }
-    status = screen.Scan();
-    if (!screen.IsReady() || !IsShown(status, 96) || !IsShown(status, 98)) {
-        std::printf("game_sight_bench: the running game was not found\n");
+    if (!vxbench::StartRunningGame("game_sight_bench", game, screen, status)) {
         return 1;
     }
 
