@@ -52,3 +52,25 @@ function(vx_add_test)
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
   endif()
 endfunction()
+
+# vx_test_starts_the_program(<test> [WITH_REMOTE])
+#
+# For a test that starts Vandrelix.exe as a process: the paths of the program,
+# its support library and its default start sound (VX_PROGRAM_PATH,
+# VX_SUPPORT_LIBRARY_PATH, VX_START_SOUND_PATH), and, WITH_REMOTE, of the
+# program_remote tool (VX_PROGRAM_REMOTE_PATH); all of them built first.
+function(vx_test_starts_the_program test)
+  if(NOT TARGET ${test})
+    return()
+  endif()
+  cmake_parse_arguments(P "WITH_REMOTE" "" "" ${ARGN})
+  target_compile_definitions(${test} PRIVATE
+    VX_PROGRAM_PATH="$<TARGET_FILE:Vandrelix>"
+    VX_SUPPORT_LIBRARY_PATH="$<TARGET_FILE:VandrelixSupport>"
+    VX_START_SOUND_PATH="${PROJECT_SOURCE_DIR}/resources/sound/Vandrelix.wav")
+  add_dependencies(${test} Vandrelix)
+  if(P_WITH_REMOTE)
+    target_compile_definitions(${test} PRIVATE VX_PROGRAM_REMOTE_PATH="$<TARGET_FILE:program_remote>")
+    add_dependencies(${test} program_remote)
+  endif()
+endfunction()

@@ -12,10 +12,6 @@ vx_add_test(NAME game_sight_play_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/sight_p
 if(TARGET game_sight_play_tests)
   set_target_properties(game_sight_play_tests PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/standin_game)
-  target_compile_definitions(game_sight_play_tests PRIVATE
-    VX_PROGRAM_PATH="$<TARGET_FILE:Vandrelix>"
-    VX_SUPPORT_LIBRARY_PATH="$<TARGET_FILE:VandrelixSupport>"
-    VX_START_SOUND_PATH="${PROJECT_SOURCE_DIR}/resources/sound/Vandrelix.wav"
-    VX_PROGRAM_REMOTE_PATH="$<TARGET_FILE:program_remote>")
-  add_dependencies(game_sight_play_tests standin_game Vandrelix program_remote)
+  add_dependencies(game_sight_play_tests standin_game)
 endif()
+vx_test_starts_the_program(game_sight_play_tests WITH_REMOTE)
