@@ -6,13 +6,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
-#include "StandinProcess.h"
 #include "bench/support/BenchTiming.h"
 #include "game/GameAreaLocator.h"
 #include "game/GameScreen.h"
 #include "screen/Capture.h"
+#include "tests/standin_game/StandinProcess.h"
 #include "tests/support/PumpedWait.h"
 
 namespace {
@@ -37,13 +38,15 @@ double TimedCall(GameScreen& screen, int phase, bool& found)
 
 int main()
 {
-    standinproc::Standin game;
-    if (!game.Start("--class chrome --view 848x600 --start-screen game --pos 30,30")) {
-        std::printf("game_locate_bench: the stand-in game did not start (%s)\n",
-                    standinproc::StandinExePath().c_str());
+    standin::StandinProcess game;
+    std::string error;
+    const std::vector<std::string> args = {"--class", "chrome",        "--view", "848x600",
+                                           "--start-screen", "game", "--pos", "30,30"};
+    if (!game.Start(args, error)) {
+        std::printf("game_locate_bench: %s\n", error.c_str());
         return 1;
     }
-    SetForegroundWindow(game.window());
+    SetForegroundWindow(game.Window());
     vxtest::PumpedWait(600);
 
     GameScreen screen;
@@ -57,7 +60,7 @@ int main()
         return 1;
     }
     RECT rect{};
-    GetWindowRect(game.window(), &rect);
+    GetWindowRect(game.Window(), &rect);
     const int width = static_cast<int>(rect.right - rect.left);
     const int height = static_cast<int>(rect.bottom - rect.top);
     std::printf("game window %d x %d, anchor (%d, %d), %d repeats per figure\n", width, height,
@@ -66,7 +69,7 @@ int main()
     std::vector<double> captures;
     for (int i = 0; i < kRepeats; ++i) {
         const double start = vxbench::NowMs();
-        CaptureWindowScreenshot(game.window(), g_gameWindowShot);
+        CaptureWindowScreenshot(game.Window(), g_gameWindowShot);
         captures.push_back(vxbench::NowMs() - start);
     }
     const double capture = vxbench::Median(captures);
