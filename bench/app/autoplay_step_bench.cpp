@@ -18,6 +18,7 @@
 #include "app/MainDlg.h"
 #include "app/PlayModes.h"
 #include "app/TimerIds.h"
+#include "bench/support/BenchStart.h"
 #include "bench/support/BenchTiming.h"
 #include "game/Engine.h"
 #include "game/GameScreen.h"
@@ -62,8 +63,12 @@ void WaitForWorker()
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (const auto code =
+            vxbench::StartOnly(argc, argv, "autoplay_step_bench", {standin::StandinProcess::ExecutablePath()})) {
+        return *code;
+    }
     InitBlankStatusString();
     standin::StandinProcess game;
     std::string error;

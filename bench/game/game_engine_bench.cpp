@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/game/RunningGame.h"
+#include "bench/support/BenchStart.h"
 #include "bench/support/BenchTiming.h"
 #include "bench/support/LoadAverage.h"
 #include "tests/standin_game/StandinProcess.h"
@@ -105,8 +106,12 @@ void PrintFigure(const char* name, double us, double targetUs)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (const auto code =
+            vxbench::StartOnly(argc, argv, "game_engine_bench", {standin::StandinProcess::ExecutablePath()})) {
+        return *code;
+    }
     InitBlankStatusString();
     standin::StandinProcess game;
     GameScreen screen;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchStart.h"
 #include "bench/support/BenchTiming.h"
 #include "game/GameAreaLocator.h"
 #include "game/GameScreen.h"
@@ -36,8 +37,12 @@ double TimedCall(GameScreen& screen, int phase, bool& found)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (const auto code =
+            vxbench::StartOnly(argc, argv, "game_locate_bench", {standin::StandinProcess::ExecutablePath()})) {
+        return *code;
+    }
     standin::StandinProcess game;
     std::string error;
     const std::vector<std::string> args = {"--class", "chrome",        "--view", "848x600",

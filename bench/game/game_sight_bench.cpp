@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/game/RunningGame.h"
+#include "bench/support/BenchStart.h"
 #include "bench/support/BenchTiming.h"
 #include "game/GameScreen.h"
 #include "game/GameSight.h"
@@ -65,8 +66,12 @@ void PrintSightFigures(GameScreen& screen)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (const auto code =
+            vxbench::StartOnly(argc, argv, "game_sight_bench", {standin::StandinProcess::ExecutablePath()})) {
+        return *code;
+    }
     InitBlankStatusString();
     standin::StandinProcess game;
     GameScreen screen;

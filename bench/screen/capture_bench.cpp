@@ -8,6 +8,7 @@
 // height, which prints its median; the first run keeps a topmost window with a
 // busy picture over the screen meanwhile and prints the table.
 #include "Capture.h"
+#include "bench/support/BenchStart.h"
 #include "bench/support/BenchTiming.h"
 #include "bench/support/LoadAverage.h"
 #include "framework/Bitmap.h"
@@ -95,6 +96,9 @@ double FreshCopyUs(int width, int height, int bandPixels)
 
 int main(int argc, char** argv)
 {
+    if (const auto code = vxbench::StartOnly(argc, argv, "capture_bench")) {
+        return *code;
+    }
     if (argc == 4) {
         std::printf("%.1f\n", CopyUs(std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3])));
         return 0;

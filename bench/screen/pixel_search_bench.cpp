@@ -3,6 +3,7 @@
 // ratio to one plain pass over the picture's bytes.
 #include "CxImage.h"
 #include "PixelSearch.h"
+#include "bench/support/BenchStart.h"
 #include "bench/support/BenchTiming.h"
 #include "tests/support/Bitmap24.h"
 
@@ -74,8 +75,11 @@ void Run(const Case& c, bool percent, int tolerance, double plain)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (const auto code = vxbench::StartOnly(argc, argv, "pixel_search_bench")) {
+        return *code;
+    }
     std::mt19937 rng(7);
     const COLORREF bg = RGB(236, 236, 240);
 

@@ -1,6 +1,7 @@
 // Text reader figures: recognition of one glyph in each font (run lists only,
 // and from a glyph bitmap), and the read of a two-digit card square (a 24 x 17
 // box cropped from the game window's screenshot). Medians over many runs.
+#include "bench/support/BenchStart.h"
 #include "bench/support/BenchTiming.h"
 #include "screen/Capture.h"
 #include "tests/textrecog/TextRecogTestKit.h"
@@ -19,8 +20,11 @@ using trtest::FakeGameWindow;
 using trtest::FontTemplates;
 using vxbench::TimePerCall;
 
-int main()
+int main(int argc, char** argv)
 {
+    if (const auto code = vxbench::StartOnly(argc, argv, "textrecog_bench")) {
+        return *code;
+    }
     std::printf("Glyph recognition, median per glyph (every template of the font offered in turn)\n");
     std::printf("%-6s %10s %12s %14s\n", "font", "templates", "runs (us)", "bitmap (us)");
     volatile int sink = 0;
