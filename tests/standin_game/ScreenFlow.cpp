@@ -24,7 +24,7 @@ std::string Pair(int a, int b) {
     return text;
 }
 
-JsonFields TallyFields(const Tallies& t) {
+JsonFields TallyFields(const Tallies& t, int bingoMarksShown) {
     JsonFields f;
     f.Int("numbers_called", t.numbersCalled)
         .Int("called_daubed", t.calledDaubed)
@@ -34,6 +34,7 @@ JsonFields TallyFields(const Tallies& t) {
         .Int("bingos_available", t.bingosAvailable)
         .Int("bingos_claimed", t.bingosClaimed)
         .Int("bingos_missed", t.bingosMissed)
+        .Int("bingo_marks_shown", bingoMarksShown)
         .Int("bad_claims", t.badClaims)
         .Int("score", t.score)
         .Int("result_tokens", t.resultTokens)
@@ -71,6 +72,12 @@ ScreenLook ScreenFlow::Look() const {
         for (int card = 0; card < kCardCount; ++card) look.bingoLit[card] = m_round->BingoLit(card);
     }
     return look;
+}
+
+int ScreenFlow::BingoMarksShown() const {
+    int shown = 0;
+    for (bool card : m_markShown) shown += card ? 1 : 0;
+    return shown;
 }
 
 void ScreenFlow::Start(int64_t now) {
@@ -122,6 +129,9 @@ void ScreenFlow::EnterScreen(ScreenKind kind, int64_t now) {
 void ScreenFlow::Changed(int64_t now) {
     ++m_version;
     ScreenLook look = Look();
+    // Every look the painter draws passes here first: a mark is noted as
+    // soon as it is drawn, even when it goes again (an undaub, a claim).
+    for (int card = 0; card < kCardCount; ++card) m_markShown[card] = m_markShown[card] || look.bingoLit[card];
     std::string status = ExpectedStatus(look);
     std::string key = std::string(ScreenName(look.kind, look.popup)) + "|" + status + "|" +
                       std::to_string(m_viewX) + "," + std::to_string(m_viewY) + "," +
@@ -186,6 +196,7 @@ void ScreenFlow::SetView(int offsetX, int offsetY, int zoom, int64_t now) {
 
 void ScreenFlow::StartRound(int64_t now) {
     m_round = std::make_unique<BingoRound>(SettingsFor(m_roundNumber));
+    m_markShown = {};
     m_carelessDone = 0;
     m_nextCall = now + m_options.callMs;
     EnterScreen(ScreenKind::Game, now);
@@ -240,7 +251,7 @@ void ScreenFlow::Tick(int64_t now) {
 void ScreenFlow::FinishRound(int64_t now) {
     m_results = m_round ? m_round->Tally() : Tallies{};
     ++m_gamesFinished;
-    JsonFields f = TallyFields(m_results);
+    JsonFields f = TallyFields(m_results, BingoMarksShown());
     m_log.Write(now, "game_end", JsonFields().Int("round", m_roundNumber).Raw("tallies", "{" + f.Text() + "}"));
     EnterScreen(ScreenKind::Results, now);
 }

@@ -5,6 +5,7 @@
 // logic, no windows.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +41,10 @@ public:
     const BingoRound* Round() const { return m_round.get(); }
     // The figures the results screen shows.
     const Tallies& ResultTallies() const { return m_results; }
+    // How many of the three cards have had their bingo mark drawn in this
+    // round so far: what a program watching the screen can have seen, which
+    // differs from the claims when a lit bingo is left unclaimed.
+    int BingoMarksShown() const;
     const StandinOptions& Options() const { return m_options; }
 
 private:
@@ -59,6 +64,7 @@ private:
     int m_roundNumber = 1;
     int m_gamesFinished = 0;
     std::unique_ptr<BingoRound> m_round;
+    std::array<bool, kCardCount> m_markShown{};
     Tallies m_results;
     size_t m_carelessDone = 0;
     int64_t m_nextCall = 0;

@@ -235,3 +235,66 @@ TEST_F(FlowTest, ScreenEventsCarryTheViewAndZoom) {
     EXPECT_EQ(Last("screen")["anchor_window"][1].Int(), 283);
     EXPECT_EQ(Events("screen").size(), 2u);
 }
+
+// What a program watching the screen counts as bingos is the cards whose mark
+// it saw, claimed or not: the game_end tally says how many marks were drawn.
+TEST_F(FlowTest, GameEndTellsHowManyBingoMarksWereShown) {
+    const struct {
+        const char* name;
+        std::vector<int> cards; // a column of each is daubed on the end screen
+        int claims;             // the first cards of the list that are claimed
+        bool undaubUnclaimed;   // the others' lines are broken again
+        int marksShown;
+        int claimed;
+    } cases[] = {
+        {"no line daubed", {}, 0, false, 0, 0},
+        {"a line daubed and claimed", {1}, 1, false, 1, 1},
+        {"a line daubed and left unclaimed", {2}, 0, false, 1, 0},
+        {"a line daubed, then undaubed before a claim", {0}, 0, true, 1, 0},
+        {"three lines, one claimed", {0, 1, 2}, 1, false, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventLog log;
+        log.KeepLines(true);
+        ScreenFlow flow(FastOptions(), log);
+        flow.Start(0);
+        ClickBox(flow, RegionBox(76), 1);
+        ClickBox(flow, RegionBox(87), 2);
+        flow.Tick(10000); // every number called: the end signal shows
+        ASSERT_EQ(flow.Kind(), ScreenKind::End);
+        for (size_t i = 0; i < c.cards.size(); ++i) {
+            const int card = c.cards[i];
+            for (int row = 0; row < 5; ++row) ClickBox(flow, SquareCell(BingoRound::IndexOf(card, row, 0)), 10001);
+            ASSERT_TRUE(flow.Round()->BingoLit(card));
+            if (static_cast<int>(i) < c.claims) {
+                ClickBox(flow, RegionBox(BingoButtonPosition(card)), 10002);
+            } else if (c.undaubUnclaimed) {
+                ClickBox(flow, SquareCell(BingoRound::IndexOf(card, 0, 0)), 10002);
+                ASSERT_FALSE(flow.Round()->BingoLit(card));
+            }
+        }
+        EXPECT_EQ(flow.BingoMarksShown(), c.marksShown);
+        flow.Tick(11000);
+        ASSERT_EQ(flow.Kind(), ScreenKind::Results);
+
+        // The next round starts with no mark shown.
+        flow.Tick(12000);
+        ClickBox(flow, RegionBox(77), 12001);
+        ClickBox(flow, RegionBox(87), 12002);
+        EXPECT_EQ(flow.BingoMarksShown(), 0);
+        flow.Tick(30000);
+        flow.Tick(31000);
+
+        std::vector<JsonValue> ends;
+        for (const std::string& line : log.Lines()) {
+            JsonValue v;
+            ASSERT_TRUE(ParseJson(line, v)) << line;
+            if (v["event"].Str() == "game_end") ends.push_back(v);
+        }
+        ASSERT_EQ(ends.size(), 2u);
+        EXPECT_EQ(ends[0]["tallies"]["bingo_marks_shown"].Int(), c.marksShown);
+        EXPECT_EQ(ends[0]["tallies"]["bingos_claimed"].Int(), c.claimed);
+        EXPECT_EQ(ends[1]["tallies"]["bingo_marks_shown"].Int(), 0);
+    }
+}
