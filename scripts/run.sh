@@ -80,14 +80,16 @@ done
 print_new_games
 
 # What the counters must read after these games: games, the highest score,
-# the tokens of the results (result tokens and token count) and the bingos.
+# the tokens of the results (result tokens and token count) and the bingos,
+# which the program counts as the cards whose bingo mark it saw, claimed or
+# not (the stand-in's bingo_marks_shown).
 games=0 hiscore=0 tokens=0 bingos=0
 while IFS= read -r line; do
   games=$((games + 1))
   score="$(field score "$line")"
   ((score > hiscore)) && hiscore=$score
   tokens=$((tokens + $(field result_tokens "$line") + $(field token_count "$line")))
-  bingos=$((bingos + $(field bingos_claimed "$line")))
+  bingos=$((bingos + $(field bingo_marks_shown "$line")))
 done < <(grep '"event":"game_end"' "$log" 2>/dev/null || true)
 expected="games=$games hiscore=$hiscore tokens=$tokens bingos=$bingos"
 shown="$(counters)"

@@ -50,7 +50,9 @@ inline std::vector<JsonValue> ClicksFrom(const std::vector<JsonValue>& events, s
     return clicks;
 }
 
-// What the run counters must read after the games of the log.
+// What the run counters must read after the games of the log. The bingos are
+// the cards whose bingo mark showed, claimed or not: the program counts the
+// marks it saw, not the claims.
 struct ExpectedCounters {
     int games = 0;
     int hiScore = 0;
@@ -71,7 +73,7 @@ inline ExpectedCounters CountersFromLog(const std::vector<JsonValue>& events)
         ++expected.games;
         expected.hiScore = std::max(expected.hiScore, t["score"].Int());
         expected.tokens += t["result_tokens"].Int() + t["token_count"].Int();
-        expected.bingos += t["bingos_claimed"].Int();
+        expected.bingos += t["bingo_marks_shown"].Int();
     }
     return expected;
 }
