@@ -15,7 +15,8 @@ int g_bingosCount = 0;
 // without its game's start having been seen.
 bool g_gameSeen = true;
 bool g_gameStarted = true;
-bool g_endCounted = false;
+bool g_endGameAdded = false;
+bool g_endTotalsAdded = false;
 
 namespace {
 
@@ -54,7 +55,8 @@ CounterLinesChanged UpdateRunCounters(const std::string& status, CounterReadings
     // A scan that found nothing (the game area lost for a moment) does not
     // end the end screen.
     if (!endShowing && !ShowsNothing(status)) {
-        g_endCounted = false;
+        g_endGameAdded = false;
+        g_endTotalsAdded = false;
     }
 
     bool count = false;
@@ -70,22 +72,28 @@ CounterLinesChanged UpdateRunCounters(const std::string& status, CounterReadings
         g_gameSeen = true;
     }
 
+    // What of this count is still owed: an end screen's game and its totals
+    // are each added by the first count that can add them.
+    const bool addGame = count && boardArt && !(endShowing && g_endGameAdded);
+    const bool addTotals = count && endShowing && !g_endTotalsAdded;
     CounterLinesChanged changed;
-    if (!count || g_endCounted) {
+    if (!addGame && !addTotals) {
         return changed;
     }
 
     g_gameStarted = false;
     g_gameSeen = false;
-    g_endCounted = endShowing;
-    if (boardArt) {
+    if (addGame) {
+        // A game added off an end screen is that end screen's game.
+        g_endGameAdded = endShowing;
         ++g_gamesCount;
         changed.games = true;
     }
-    if (!endShowing) {
+    if (!addTotals) {
         return changed;
     }
 
+    g_endTotalsAdded = true;
     g_bingosCount += readings.CountCardBingos();
     readings.ResetCardBingos();
     const int resultTokens = NotBelowZero(readings.ReadResultTokens());
@@ -105,7 +113,8 @@ void ResetRunCounters()
     g_bingosCount = 0;
     g_gameSeen = true;
     g_gameStarted = true;
-    g_endCounted = false;
+    g_endGameAdded = false;
+    g_endTotalsAdded = false;
 }
 
 std::string CounterLineText(int line)

@@ -12,9 +12,11 @@
 //      way (a start and a game seen).
 // A count clears both flags; it adds a game only in case 1, and takes the
 // bingos, tokens and score only from a screen that shows 82 or the second
-// results layout. An end screen is counted once, however many scans it stays
-// for and whichever anchor finds it meanwhile: a further count waits until a
-// scan that found the game shows no end screen.
+// results layout. An end screen adds its game once and its totals once,
+// however many scans it stays for and whichever anchor finds it first: the
+// ordinary anchor may take the totals and the board art, a scan later, the
+// game. Both are owed again once a scan that found the game shows no end
+// screen.
 #pragma once
 
 #include <string>
@@ -27,7 +29,8 @@ extern int g_tokensCount;  // status line 4, "Tokens: %d"
 extern int g_bingosCount;  // status line 5, "Bingos: %d"
 extern bool g_gameSeen;    // a game was seen since the last count (gates the results screens)
 extern bool g_gameStarted; // a game started since the last count (gates the board art)
-extern bool g_endCounted;  // the end screen showing now has been counted
+extern bool g_endGameAdded;   // the end screen showing now has added its game
+extern bool g_endTotalsAdded; // the end screen showing now has added its totals
 
 // What the counters read of the game besides the status string.
 class CounterReadings {
@@ -72,7 +75,8 @@ struct CounterLinesChanged {
 // Runs the state machine on one scan's status string.
 CounterLinesChanged UpdateRunCounters(const std::string& status, CounterReadings& readings);
 
-// Back to the start of a run: counters 0, both flags set, no end counted.
+// Back to the start of a run: counters 0, both flags set, no end screen's
+// game or totals added.
 void ResetRunCounters();
 
 // The text of counter line 2, 3, 4 or 5 ("Games: 3"); empty for other lines.

@@ -1,6 +1,6 @@
 // The run counters' state machine on a fake game screen: each case is a run of
-// scans from the start of the program, with what the counters must show after
-// the last one.
+// scans from the state the program starts in, with what the counters must show
+// after the last one.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -81,6 +81,48 @@ Scan Repeat(const Scan& scan, bool inFront)
     return copy;
 }
 
+// Everything the counters keep.
+struct CounterState {
+    int games, hiScore, tokens, bingos;
+    bool gameStarted, gameSeen, endGameAdded, endTotalsAdded;
+    bool operator==(const CounterState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const CounterState& s)
+{
+    return out << "games " << s.games << ", hiScore " << s.hiScore << ", tokens " << s.tokens << ", bingos "
+               << s.bingos << ", started " << s.gameStarted << ", seen " << s.gameSeen << ", end's game "
+               << s.endGameAdded << ", end's totals " << s.endTotalsAdded;
+}
+
+CounterState CurrentState()
+{
+    return {g_gamesCount, g_hiScore,   g_tokensCount,  g_bingosCount,
+            g_gameStarted, g_gameSeen, g_endGameAdded, g_endTotalsAdded};
+}
+
+void PutState(const CounterState& s)
+{
+    g_gamesCount = s.games;
+    g_hiScore = s.hiScore;
+    g_tokensCount = s.tokens;
+    g_bingosCount = s.bingos;
+    g_gameStarted = s.gameStarted;
+    g_gameSeen = s.gameSeen;
+    g_endGameAdded = s.endGameAdded;
+    g_endTotalsAdded = s.endTotalsAdded;
+}
+
+// The state as the counters' own definitions give it, taken while the test
+// program's globals are made, before any test has counted: the state the
+// program starts in, which ResetRunCounters must not stand in for.
+const CounterState kProgramStart = CurrentState();
+
+TEST(RunCounterStart, TheProgramStartsWithNoCountsBothFlagsSetAndNoEndScreenAdded)
+{
+    EXPECT_EQ(kProgramStart, (CounterState{0, 0, 0, 0, true, true, false, false}));
+}
+
 struct Expected {
     int games, hiScore, tokens, bingos;
     bool gameStarted, gameSeen;
@@ -100,8 +142,8 @@ std::ostream& operator<<(std::ostream& out, const CounterCase& c)
 
 class RunCountersTest : public ::testing::TestWithParam<CounterCase> {
 protected:
-    void SetUp() override { ResetRunCounters(); }
-    void TearDown() override { ResetRunCounters(); }
+    void SetUp() override { PutState(kProgramStart); }
+    void TearDown() override { PutState(kProgramStart); }
 };
 
 TEST_P(RunCountersTest, CountsAsTheStateTableSays)
@@ -161,6 +203,14 @@ const CounterCase kCases[] = {
     {"ResultsWithoutAGameSeenSinceTheLastCountAddNothing",
      {Results(0, 5, 0, 50), Popup(76), Results(0, 5, 0, 90)},
      {0, 50, 5, 0, false, false, false, false}},
+    // A game not seen since the last count: the results screens leave
+    // everything as it was, whichever end screen came before.
+    {"OrdinaryResultsWithoutAGameSeenAfterALayout2CountAreUnchanged",
+     {Layout2Results(0, 5, 0, 50), Popup(77), Results(2, 7, 1, 90)},
+     {0, 50, 5, 0, false, false, false, false}},
+    {"Layout2ResultsWithoutAGameSeenAreUnchanged",
+     {Results(0, 5, 0, 50), Popup(78), Layout2Results(2, 7, 1, 90)},
+     {0, 50, 5, 0, false, false, false, false}},
     {"AScanThatFoundNothingChangesNothing",
      {Results(0, 5, 0, 50), NothingFound()},
      {0, 50, 5, 0, false, false, false, false}},
@@ -169,10 +219,39 @@ const CounterCase kCases[] = {
      {GameUnderWay(), ResultsOverBoardArt(1, 10, 3, 250), ResultsOverBoardArt(1, 10, 3, 250),
       ResultsOverBoardArt(1, 10, 3, 250), ResultsOverBoardArt(1, 10, 3, 250)},
      {1, 250, 13, 1, false, true, false, false}},
+    // Whichever anchor finds an end screen first, it adds its game once where
+    // the board art shows, and its totals once.
+    {"AnEndFoundByTheOrdinaryAnchorThenByTheBoardArtAddsItsGame",
+     {GameUnderWay(), Results(1, 10, 3, 250), ResultsOverBoardArt(1, 10, 3, 250)},
+     {1, 250, 13, 1, false, false, true, false}},
+    {"AnEndFoundByTheBoardArtThenByTheOrdinaryAnchorAddsNothingMore",
+     {GameUnderWay(), ResultsOverBoardArt(1, 10, 3, 250), Results(1, 10, 3, 250)},
+     {1, 250, 13, 1, false, false, false, false}},
     {"AnEndFoundByEitherAnchorInTurnCountsOnce",
      {GameUnderWay(), Results(1, 10, 3, 250), ResultsOverBoardArt(1, 10, 3, 250),
       Results(1, 10, 3, 250), ResultsOverBoardArt(1, 10, 3, 250)},
-     {0, 250, 13, 1, false, true, false, false}},
+     {1, 250, 13, 1, false, true, false, false}},
+    {"AnEndHeldByTheOrdinaryAnchorThenByTheBoardArtCountsOnce",
+     {GameUnderWay(), Results(1, 10, 3, 250), Results(1, 10, 3, 250), Results(1, 10, 3, 250),
+      ResultsOverBoardArt(1, 10, 3, 250), ResultsOverBoardArt(1, 10, 3, 250),
+      ResultsOverBoardArt(1, 10, 3, 250)},
+     {1, 250, 13, 1, false, true, false, false}},
+    {"ALayout2EndThenFoundByTheBoardArtAddsItsGameOnce",
+     {GameUnderWay(), Layout2Results(2, 15, 4, 350), ResultsOverBoardArt(2, 15, 4, 350),
+      ResultsOverBoardArt(2, 15, 4, 350)},
+     {1, 350, 19, 2, false, true, false, false}},
+    {"AnEndFoundByTheBoardArtThenByTheLayout2AddsNothingMore",
+     {GameUnderWay(), ResultsOverBoardArt(2, 15, 4, 350), Layout2Results(2, 15, 4, 350),
+      Layout2Results(2, 15, 4, 350)},
+     {1, 350, 19, 2, false, false, false, false}},
+    {"AnEndLostForAScanBetweenTheAnchorsAddsItsGameOnce",
+     {GameUnderWay(), Results(1, 10, 3, 250), NothingFound(), ResultsOverBoardArt(1, 10, 3, 250),
+      NothingFound(), ResultsOverBoardArt(1, 10, 3, 250)},
+     {1, 250, 13, 1, false, true, false, false}},
+    {"EachOfTwoEndsFoundByTheOrdinaryAnchorFirstAddsItsGame",
+     {GameUnderWay(), Results(0, 10, 0, 90), ResultsOverBoardArt(0, 10, 0, 90), Popup(76), GameUnderWay(),
+      Results(1, 20, 0, 140), ResultsOverBoardArt(1, 20, 0, 140)},
+     {2, 140, 30, 1, false, false, true, false}},
     {"AScanThatLostTheGameDoesNotEndTheEndScreen",
      {GameUnderWay(), ResultsOverBoardArt(0, 10, 0, 90), NothingFound(),
       ResultsOverBoardArt(0, 10, 0, 90)},
@@ -187,9 +266,20 @@ const CounterCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, RunCountersTest, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
+TEST(RunCounterStart, AResetGivesTheProgramStartStateBack)
+{
+    PutState(kProgramStart);
+    Count(GameUnderWay());
+    Count(ResultsOverBoardArt(1, 10, 3, 250));
+    ASSERT_EQ(CurrentState(), (CounterState{1, 250, 13, 1, false, false, true, true}));
+    ResetRunCounters();
+    EXPECT_EQ(CurrentState(), kProgramStart);
+    PutState(kProgramStart);
+}
+
 TEST(RunCounterLines, ReadAsTheDialogShowsThem)
 {
-    ResetRunCounters();
+    PutState(kProgramStart);
     EXPECT_EQ(CounterLineText(2), "Games: 0");
     EXPECT_EQ(CounterLineText(3), "HiScore: 0");
     EXPECT_EQ(CounterLineText(4), "Tokens: 0");
@@ -203,7 +293,7 @@ TEST(RunCounterLines, ReadAsTheDialogShowsThem)
     EXPECT_EQ(CounterLineText(5), "Bingos: 2");
     EXPECT_EQ(CounterLineText(1), "");
     EXPECT_EQ(CounterLineText(6), "");
-    ResetRunCounters();
+    PutState(kProgramStart);
 }
 
 } // namespace
