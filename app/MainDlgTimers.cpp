@@ -320,10 +320,10 @@ void CBaseTemplateDlg::OnKeepGameFrontTick()
 void CBaseTemplateDlg::OnHideToTrayTick()
 {
     KillTimer(TIMER_HIDE_TO_TRAY);
-    Show(SW_HIDE);
-    // The shell's answer is not looked at: every shell we run on has a
-    // notification area (Wine without one of the desktop's shows its own
-    // small tray window), and the window comes back through the tray menu's
-    // commands either way.
-    AddTrayIcon();
+    // The icon first, and the window hidden only once the shell has taken it:
+    // hidden with no icon and no taskbar button, the program could no longer
+    // be reached. Refused, it stays an ordinary minimised window.
+    if (AddTrayIcon()) {
+        Show(SW_HIDE);
+    }
 }

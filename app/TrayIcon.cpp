@@ -1,8 +1,19 @@
 #include "app/TrayIcon.h"
 
-#include <shellapi.h>
+#include <atomic>
 
 #include "app/TrayIconData.h"
+
+namespace {
+
+bool AddWithShell(NOTIFYICONDATAA& icon)
+{
+    return Shell_NotifyIconA(NIM_ADD, &icon) != FALSE;
+}
+
+constinit std::atomic<TrayIconAdder> g_trayIconAdder = &AddWithShell;
+
+} // namespace
 
 TrayAction TrayActionFor(WPARAM iconId, LPARAM mouseMessage)
 {
@@ -24,7 +35,12 @@ TrayAction TrayActionFor(WPARAM iconId, LPARAM mouseMessage)
 
 bool AddTrayIcon()
 {
-    return Shell_NotifyIconA(NIM_ADD, &g_trayIconData) != FALSE;
+    return g_trayIconAdder.load()(g_trayIconData);
+}
+
+TrayIconAdder SetTrayIconAdder(TrayIconAdder adder)
+{
+    return g_trayIconAdder.exchange(adder ? adder : &AddWithShell);
 }
 
 bool RemoveTrayIcon()

@@ -1,12 +1,13 @@
 // The program's icon in the notification area: what a notification from the
 // shell asks for, and showing and removing the icon of g_trayIconData.
 //
-// The shell's answers are only reported, never acted on: a desktop without a
-// notification area refuses the icon, and the window then stays reachable
-// through its taskbar button and the commands (see the main dialog).
+// A desktop without a notification area refuses the icon: the main dialog
+// then keeps its window (see its hide-to-tray tick), since a hidden window
+// with no icon and no taskbar button could no longer be reached.
 #pragma once
 
 #include <windows.h>
+#include <shellapi.h>
 
 // What the main dialog does with one notification of its tray icon.
 enum class TrayAction {
@@ -21,5 +22,12 @@ TrayAction TrayActionFor(WPARAM iconId, LPARAM mouseMessage);
 
 // Shows the icon of g_trayIconData; false when the shell refuses it.
 bool AddTrayIcon();
+
+// The one seam: what hands a new icon to the shell (Shell_NotifyIconA with
+// NIM_ADD), true when the shell took it. Tests put one in that refuses; null
+// puts the shell's own back. Returns the one it replaces.
+using TrayIconAdder = bool (*)(NOTIFYICONDATAA& icon);
+TrayIconAdder SetTrayIconAdder(TrayIconAdder adder);
+
 // Removes that icon; false when it was not shown (which is harmless).
 bool RemoveTrayIcon();

@@ -1,14 +1,16 @@
 // The main dialog's tray icon, menus, commands and folding, hosted in the test
 // program: notifications and commands posted as the shell and the menus post
 // them, the tray menu driven with real input from a second thread while its
-// loop runs, the Collapse button clicked with real input, and the pages the
+// loop runs, the Collapse button clicked with real input, the pages the
 // commands open noted through the two page seams (the program's own and the
-// support library's).
+// support library's), and a shell that refuses the icon put in through the
+// tray icon's seam.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +28,7 @@
 #include "app/DpiScaling.h"
 #include "app/MainDlg.h"
 #include "app/TimerIds.h"
+#include "app/TrayIcon.h"
 #include "app/TrayIconData.h"
 #include "game/RunState.h"
 #include "resources/AppIds.h"
@@ -156,6 +159,7 @@ class HostedMainDlg : public CBaseTemplateDlg {
 public:
     std::atomic<int> nullMessages{0};
     std::atomic<int> monitorTicks{0};
+    std::atomic<int> hideToTrayTicks{0};
     // Whether the tray icon was still shown when the window began to go.
     std::optional<bool> iconShownAtDestroy;
 
@@ -169,6 +173,9 @@ protected:
         case WM_TIMER:
             if (wParam == TIMER_MONITOR) {
                 ++monitorTicks;
+            }
+            if (wParam == TIMER_HIDE_TO_TRAY) {
+                ++hideToTrayTicks;
             }
             break;
         case WM_DESTROY:
@@ -313,6 +320,87 @@ TEST_F(MainDialogCommandsTest, MinimisedItGoesIntoTheTrayAndOnlyADoubleClickOfIt
             vxtest::PumpedWait(150);
             EXPECT_FALSE(dialog.IsVisible());
             EXPECT_TRUE(TrayIconShown());
+        }
+    }
+}
+
+// The shell of a desktop without a notification area, for as long as it
+// lives: every new icon is refused.
+class ShellRefusingIcons {
+public:
+    ShellRefusingIcons() : m_shell(SetTrayIconAdder(&Refuse)) { s_refused = 0; }
+    ~ShellRefusingIcons() { SetTrayIconAdder(m_shell); }
+    ShellRefusingIcons(const ShellRefusingIcons&) = delete;
+    ShellRefusingIcons& operator=(const ShellRefusingIcons&) = delete;
+
+    static int Refused() { return s_refused; }
+
+private:
+    static bool Refuse(NOTIFYICONDATAA&)
+    {
+        ++s_refused;
+        return false;
+    }
+    static inline std::atomic<int> s_refused{0};
+    const TrayIconAdder m_shell;
+};
+
+// A real click in the middle of the window's minimise button, found by asking
+// the window what lies under the points of its caption.
+bool ClickMinimiseButton(HWND window)
+{
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    RECT button{outer.right, outer.bottom, outer.left, outer.top};
+    for (int y = outer.top; y < outer.top + 60; ++y) {
+        for (int x = outer.left; x < outer.right; ++x) {
+            if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTMINBUTTON) {
+                button = RECT{std::min<LONG>(button.left, x), std::min<LONG>(button.top, y),
+                              std::max<LONG>(button.right, x), std::max<LONG>(button.bottom, y)};
+            }
+        }
+    }
+    if (button.left > button.right) {
+        return false;
+    }
+    ClickScreen(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+    return true;
+}
+
+TEST_F(MainDialogCommandsTest, AMinimiseGoesIntoTheTrayOnlyWhenTheShellTakesTheIcon)
+{
+    struct Case {
+        const char* what;
+        bool shellRefuses;
+        bool hidden; // after the tray tick
+    };
+    const Case cases[] = {
+        {"the shell takes the icon", false, true},
+        // Hidden with no icon and no taskbar button, it could not be reached.
+        {"the shell refuses the icon", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<ShellRefusingIcons> refusing;
+        if (c.shellRefuses) {
+            refusing.emplace();
+        }
+        HostedMainDlg& dialog = Open();
+        dialog.SetForeground();
+        vxtest::PumpedWait(100);
+        ASSERT_TRUE(ClickMinimiseButton(dialog));
+        ASSERT_TRUE(WaitUntil([&] { return dialog.hideToTrayTicks > 0; }));
+        vxtest::PumpedWait(300);
+
+        EXPECT_EQ(ShellRefusingIcons::Refused(), c.shellRefuses ? 1 : 0);
+        EXPECT_EQ(IsWindowVisible(dialog) != FALSE, !c.hidden);
+        EXPECT_TRUE(IsIconic(dialog));
+        EXPECT_EQ(TrayIconShown(), c.hidden);
+        if (!c.hidden) {
+            // Back from its taskbar button.
+            dialog.Post(WM_SYSCOMMAND, SC_RESTORE);
+            EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(dialog) && !IsIconic(dialog); }));
+            EXPECT_FALSE(TrayIconShown());
         }
     }
 }
