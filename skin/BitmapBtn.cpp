@@ -17,7 +17,7 @@ void CBitmapBtn::LoadBitmaps(WORD normal, WORD hover, WORD pressed, WORD disable
     m_pressed = vx::Bitmap::FromResource(pressed);
     m_disabled = vx::Bitmap::FromResource(disabled);
     m_hover = false;
-    ReleaseCapture();
+    ReleaseOwnCapture();
 }
 
 HBITMAP CBitmapBtn::FaceBitmap(ButtonFace face) const {
@@ -104,17 +104,23 @@ void CBitmapBtn::OnMouseMove(UINT flags, POINT point) {
     if (steps.clearHover) m_hover = false;
     if (steps.capture) SetCapture(Get());
     if (steps.invalidate) Invalidate(true);
-    if (steps.releaseCapture) ReleaseCapture();
+    if (steps.releaseCapture) ReleaseOwnCapture();
 }
 
 void CBitmapBtn::OnCaptureChanged(HWND newOwner) {
     if (ReleaseOnCaptureChanged(m_hover, newOwner, Get())) {
-        ReleaseCapture();
+        ReleaseOwnCapture();
         Invalidate(true);
     }
     // The hover flag stays: after a click the button keeps its hover face
     // while the pointer rests on it, and the next move captures again.
     Default();
+}
+
+void CBitmapBtn::ReleaseOwnCapture() {
+    // The capture may be another window's by now (a slider being dragged, an
+    // open menu): releasing it would cut that window's drag or menu short.
+    if (GetCapture() == Get()) ReleaseCapture();
 }
 
 void CBitmapBtn::OnKillFocus(HWND) {

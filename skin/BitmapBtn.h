@@ -22,7 +22,7 @@ public:
 
     // Replaces the four faces with the bitmap resources of these ids (a face
     // whose resource is missing stays empty), drops the hover state and lets
-    // go of the mouse capture.
+    // go of the mouse capture if the button holds it.
     void LoadBitmaps(WORD normal, WORD hover, WORD pressed, WORD disabled);
 
     // Copies the face of the item's state onto the button: nothing else, no
@@ -54,6 +54,10 @@ protected:
     bool OnSetCursor(HWND window, UINT hitTest, UINT message);
 
 private:
+    // Every release of the button's goes through here: it ends only a capture
+    // that the button itself holds.
+    void ReleaseOwnCapture();
+
     vx::ToolTip m_toolTip;
     bool m_hover = false;
     vx::Bitmap m_normal;
