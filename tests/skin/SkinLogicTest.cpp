@@ -4,14 +4,16 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 
 #include "resources/AppIds.h"
 #include "skin/BitmapBtnLogic.h"
 #include "skin/HandCursor.h"
 #include "skin/SkinLayout.h"
+#include "tests/skin/SkinPixels.h"
 #include "tests/skin/skin_test_resources.h"
+
+using vxtest::Describe;
 
 namespace {
 
@@ -19,12 +21,6 @@ std::string ThisProgram() {
     char path[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, path, MAX_PATH);
     return path;
-}
-
-std::string Describe(const RECT& r) {
-    char text[64];
-    std::snprintf(text, sizeof(text), "(%ld, %ld, %ld, %ld)", r.left, r.top, r.right, r.bottom);
-    return text;
 }
 
 } // namespace

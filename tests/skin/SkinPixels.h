@@ -1,9 +1,11 @@
 // Pixels of the skinned test dialog and of the program's pictures, read back
-// as colour references, and the comparisons the skin tests make with them.
+// as colour references, the comparisons the skin tests make with them, and
+// how they name a rectangle or a colour in a message.
 #pragma once
 
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,12 @@ inline int Mismatches(const Pixels& shown, const Pixels& expected) {
     int n = 0;
     for (size_t i = 0; i < shown.values.size(); ++i) n += shown.values[i] != expected.values[i];
     return n;
+}
+
+inline std::string Describe(const RECT& r) {
+    char text[64];
+    std::snprintf(text, sizeof(text), "(%ld, %ld, %ld, %ld)", r.left, r.top, r.right, r.bottom);
+    return text;
 }
 
 inline std::string Hex(COLORREF c) {
