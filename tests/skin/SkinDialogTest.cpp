@@ -6,17 +6,22 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <string>
 
 #include "framework/GdiObject.h"
 #include "resources/AppIds.h"
 #include "screen/Input.h"
 #include "skin/SkinLayout.h"
+#include "tests/skin/Canvas.h"
 #include "tests/skin/SkinPixels.h"
 #include "tests/skin/SkinTestDialog.h"
 
 using vxtest::BitmapPixels;
 using vxtest::ClientPixels;
+using vxtest::Describe;
 using vxtest::Hex;
 using vxtest::kSlots;
 using vxtest::Mismatches;
@@ -65,6 +70,33 @@ bool Inside(const RECT& r, int x, int y) {
     return x >= r.left && y >= r.top && x < r.right && y < r.bottom;
 }
 
+bool OnAButton(int x, int y) {
+    for (const auto& slot : kSlots)
+        if (Inside(slot.rect, x, y)) return true;
+    return false;
+}
+
+// The six status lines of a client area of the skin's size: where each is
+// drawn (right and bottom outside) and in what colour.
+constexpr COLORREF kGold = RGB(227, 165, 42);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+struct Line {
+    RECT rect;
+    COLORREF colour;
+};
+constexpr Line kLines[kStatusLineCount] = {
+    {{9, 309, 152, 326}, kGold},  {{168, 309, 227, 324}, kGold}, {{9, 194, 111, 207}, kBlack},
+    {{122, 194, 222, 207}, kBlack}, {{9, 207, 111, 222}, kBlack}, {{122, 207, 222, 222}, kBlack},
+};
+
+// Texts longer than their lines, with letters that reach below the baseline:
+// each line shows only the part its rectangle holds, so every edge of it
+// shows in the pixels.
+using LineTexts = std::array<const char*, kStatusLineCount>;
+constexpr LineTexts kLongTexts = {"Monitoring game... quietly, patiently", "102:03:04 gjpq",
+                                  "Games: 2147483647 gjpq",                 "HiScore: 2147483647 gjpq",
+                                  "Tokens: 2147483647 gjpq",                "Bingos: 2147483647 gjpq"};
+
 class SkinDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -97,20 +129,56 @@ protected:
     bool WaitFor(const std::function<bool()>& done) { return PumpUntil(dialog, done); }
     bool Pushed(int id) { return (dialog.Button(id).Send(BM_GETSTATE) & BST_PUSHED) != 0; }
 
+    // The client area as it must look with `texts` on the six lines: the
+    // skin, and each text over it in its line's colour, cut to its line's
+    // rectangle, in the dialog's text font.
+    Pixels SkinWithLines(const LineTexts& texts) {
+        Canvas picture(kSkinWidth, kSkinHeight, RGB(0, 0, 0));
+        {
+            vx::MemoryDc memory(nullptr);
+            vx::SelectGuard selected(memory, dialog.SkinBitmap());
+            BitBlt(picture.Dc(), 0, 0, kSkinWidth, kSkinHeight, memory, 0, 0, SRCCOPY);
+        }
+        vx::SelectGuard font(picture.Dc(), dialog.TextFont());
+        SetBkMode(picture.Dc(), TRANSPARENT);
+        for (int line = 0; line < kStatusLineCount; ++line) {
+            SetTextColor(picture.Dc(), kLines[line].colour);
+            RECT rect = kLines[line].rect;
+            DrawTextA(picture.Dc(), texts[line], -1, &rect, DT_SINGLELINE);
+        }
+        return Pixels{kWholeSkin, vxtest::CapturePixels(picture.Dc(), 0, 0, kSkinWidth, kSkinHeight)};
+    }
+    // Pixels of the client area, the buttons left aside, that differ from
+    // SkinWithLines(texts); the first few are reported.
+    int DifferencesFromSkinWithLines(const LineTexts& texts, bool report) {
+        const Pixels want = SkinWithLines(texts);
+        const Pixels shown = Client(kWholeSkin);
+        int differences = 0;
+        for (int y = 0; y < kSkinHeight; ++y) {
+            for (int x = 0; x < kSkinWidth; ++x) {
+                if (OnAButton(x, y) || shown.At(x, y) == want.At(x, y)) continue;
+                if (report && differences < 5)
+                    ADD_FAILURE() << "(" << x << ", " << y << ") " << Hex(shown.At(x, y)) << " instead of "
+                                  << Hex(want.At(x, y));
+                ++differences;
+            }
+        }
+        return differences;
+    }
+
     vxtest::SkinTestDialog dialog;
     const Pixels skin = vxtest::ResourcePixels(IDB_SKIN);
 };
 
 } // namespace
 
-TEST_F(SkinDialogTest, ClientAreaIsTheSkinsSizeAndStatusLinesFollowIt) {
+TEST_F(SkinDialogTest, ClientAreaIsTheSkinsSizeAndTheLinesLieAtTheirPlaces) {
     const RECT client = dialog.ClientRect();
     EXPECT_EQ(client.right - client.left, kSkinWidth);
     EXPECT_EQ(client.bottom - client.top, kSkinHeight);
     for (int line = 0; line < kStatusLineCount; ++line) {
-        const RECT want = StatusLineRect(line, kSkinWidth, kSkinHeight);
         const RECT got = dialog.StatusRect(line);
-        EXPECT_TRUE(EqualRect(&got, &want)) << "line " << line;
+        EXPECT_TRUE(EqualRect(&got, &kLines[line].rect)) << "line " << line << ": " << Describe(got);
     }
     // The skinned buttons left the Tab order and draw themselves.
     for (const auto& slot : kSlots) {
@@ -120,42 +188,25 @@ TEST_F(SkinDialogTest, ClientAreaIsTheSkinsSizeAndStatusLinesFollowIt) {
     }
 }
 
-TEST_F(SkinDialogTest, SkinFillsTheClientAreaFacesSitInTheirSlotsTextLiesInItsBands) {
-    const char* texts[kStatusLineCount] = {"Monitoring game...", "01:23:45", "Games: 12", "HiScore: 3400",
-                                           "Tokens: 56", "Bingos: 7"};
-    for (UINT line = 0; line < kStatusLineCount; ++line) EXPECT_TRUE(dialog.SetStatusText(line, texts[line], true));
+TEST_F(SkinDialogTest, SkinFillsTheClientAreaTheLinesShowInTheirPlacesAndColoursTheFacesInTheirSlots) {
+    for (UINT line = 0; line < kStatusLineCount; ++line)
+        EXPECT_TRUE(dialog.SetStatusText(line, kLongTexts[line], true));
     PaintAll();
 
-    const Pixels shown = Client(kWholeSkin);
-    int otherThanSkin = 0;
-    int inkPerLine[kStatusLineCount] = {};
-    for (int y = 0; y < kSkinHeight; ++y) {
-        for (int x = 0; x < kSkinWidth; ++x) {
-            bool onButton = false;
-            for (const auto& slot : kSlots) onButton = onButton || Inside(slot.rect, x, y);
-            if (onButton) continue;
-            int line = -1;
-            for (int l = 0; l < kStatusLineCount; ++l) {
-                const RECT r = dialog.StatusRect(l);
-                if (Inside(r, x, y)) line = l;
-            }
-            const COLORREF got = shown.At(x, y);
-            if (line >= 0) {
-                inkPerLine[line] += got == StatusLineColour(line);
-                continue;
-            }
-            // Around the lines, the display (its status is empty) and
-            // everywhere else: the skin, pixel for pixel.
-            if (got != skin.At(x, y)) {
-                if (otherThanSkin < 5) ADD_FAILURE() << "(" << x << ", " << y << ") " << Hex(got) << " instead of " << Hex(skin.At(x, y));
-                ++otherThanSkin;
-            }
-        }
-    }
-    EXPECT_EQ(otherThanSkin, 0);
+    // Each line shows some of its text; a line whose text did not show
+    // would match a picture without it.
+    const Pixels want = SkinWithLines(kLongTexts);
     for (int line = 0; line < kStatusLineCount; ++line) {
-        EXPECT_GT(inkPerLine[line], 20) << "line " << line << " shows no text in " << Hex(StatusLineColour(line));
+        const RECT r = kLines[line].rect;
+        int ink = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) ink += want.At(x, y) == kLines[line].colour;
+        ASSERT_GT(ink, 20) << "line " << line;
     }
+    // The lines, around them, the display (its status is empty) and
+    // everywhere else: the skin with the texts over it, pixel for pixel.
+    EXPECT_EQ(DifferencesFromSkinWithLines(kLongTexts, true), 0);
+
     const WORD normalFaces[] = {IDB_SHOW_HINT_NORMAL, IDB_PLAY_HINT_NORMAL, IDB_AUTOPLAY_NORMAL,
                                 IDB_COLLAPSE_NORMAL};
     for (size_t i = 0; i < std::size(kSlots); ++i) {
@@ -202,12 +253,39 @@ TEST_F(SkinDialogTest, StatusLineSevenIsRefusedAndANullTextEmptiesALineQuietly) 
     EXPECT_EQ(Mismatches(Client(line2), BitmapPixels(dialog.SkinBitmap(), line2)), 0);
 }
 
-TEST_F(SkinDialogTest, SizeMessagesMoveTheLinesExceptAZeroHeight) {
-    const RECT before = dialog.StatusRect(0);
-    dialog.Send(WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(0, 0));
-    RECT after = dialog.StatusRect(0);
-    EXPECT_TRUE(EqualRect(&before, &after));
+TEST_F(SkinDialogTest, AMinimisedWindowKeepsItsLinesAndShowsThemWhenRestored) {
+    struct Case {
+        const char* what;
+        std::function<void()> minimise;
+        std::function<void()> restore;
+    };
+    const Case cases[] = {
+        {"shown minimised and restored", [&] { dialog.Show(SW_MINIMIZE); }, [&] { dialog.Show(SW_RESTORE); }},
+        {"the system menu's commands", [&] { dialog.Send(WM_SYSCOMMAND, SC_MINIMIZE); },
+         [&] { dialog.Send(WM_SYSCOMMAND, SC_RESTORE); }},
+    };
+    LineTexts texts = kLongTexts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.minimise();
+        PumpDialog(dialog, 50);
+        ASSERT_TRUE(IsIconic(dialog));
+        ASSERT_EQ(dialog.ClientRect().bottom, 0) << "no client area while minimised";
+        // The counters and the clock go on while the window is minimised.
+        std::reverse(texts.begin(), texts.end());
+        for (UINT line = 0; line < kStatusLineCount; ++line) dialog.SetStatusText(line, texts[line], true);
+        for (int line = 0; line < kStatusLineCount; ++line) {
+            const RECT got = dialog.StatusRect(line);
+            EXPECT_TRUE(EqualRect(&got, &kLines[line].rect)) << "line " << line << ": " << Describe(got);
+        }
 
+        c.restore();
+        ASSERT_TRUE(WaitFor([&] { return !IsIconic(dialog) && DifferencesFromSkinWithLines(texts, false) == 0; }));
+        EXPECT_EQ(DifferencesFromSkinWithLines(texts, true), 0);
+    }
+}
+
+TEST_F(SkinDialogTest, ACollapsedClientAreaKeepsLinesZeroAndOneAtItsBottom) {
     // The collapsed main window: 96 rows of client area.
     const RECT outer = dialog.WindowRect();
     dialog.SetPos(nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top - (kSkinHeight - 96),
@@ -219,8 +297,8 @@ TEST_F(SkinDialogTest, SizeMessagesMoveTheLinesExceptAZeroHeight) {
     };
     for (const Case& c : {Case{0, {9, 77, 152, 94}}, Case{1, {168, 77, 227, 92}}, Case{2, {9, -38, 111, -25}},
                           Case{5, {122, -25, 222, -10}}}) {
-        after = dialog.StatusRect(c.line);
-        EXPECT_TRUE(EqualRect(&after, &c.rect)) << "line " << c.line;
+        const RECT got = dialog.StatusRect(c.line);
+        EXPECT_TRUE(EqualRect(&got, &c.rect)) << "line " << c.line << ": " << Describe(got);
     }
 }
 
