@@ -1,10 +1,12 @@
 // The status and hint display on the skinned test dialog: its background,
 // the picture of each situation, the cards thumbnail with the marker on the
-// hinted square, and the blinking, read back from the window.
+// hinted square, the marker glyph's whole place, and the blinking (which an
+// empty status leaves alone), read back from the window.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,18 +86,85 @@ protected:
                    .values[0] == kMarkerCentre;
     }
 
+    // The display where it shows the skin (its 220th column lies beyond the
+    // client area).
+    Pixels VisibleDisplay() { return ClientPixels(dialog, kVisibleDisplay); }
+    Pixels SkinBehindTheDisplay() { return vxtest::BitmapPixels(dialog.SkinBitmap(), kVisibleDisplay); }
+
     vxtest::SkinTestDialog dialog;
     bool savedAlwaysHint = true;
+    static constexpr RECT kVisibleDisplay{kDisplayRect.left, kDisplayRect.top, 227, kDisplayRect.bottom};
 };
+
+// The smallest rectangle (right and bottom outside) around the pixels where
+// two pictures of the same place differ; empty when they do not.
+RECT DifferingBox(const Pixels& a, const Pixels& b) {
+    RECT box{a.rect.right, a.rect.bottom, a.rect.left, a.rect.top};
+    for (int y = a.rect.top; y < a.rect.bottom; ++y)
+        for (int x = a.rect.left; x < a.rect.right; ++x)
+            if (a.At(x, y) != b.At(x, y)) {
+                box.left = std::min<LONG>(box.left, x);
+                box.top = std::min<LONG>(box.top, y);
+                box.right = std::max<LONG>(box.right, x + 1);
+                box.bottom = std::max<LONG>(box.bottom, y + 1);
+            }
+    return box.left < box.right ? box : RECT{};
+}
 
 } // namespace
 
 TEST_F(DisplayTest, EmptyStatusShowsTheSkinBehindTheDisplay) {
     dialog.display.SetStatus("");
     PaintDisplay();
-    // The skin has 219 columns from x 8 on; the 220th lies beyond the client area.
-    const RECT visible{kDisplayRect.left, kDisplayRect.top, 227, kDisplayRect.bottom};
-    EXPECT_EQ(Mismatches(ClientPixels(dialog, visible), vxtest::BitmapPixels(dialog.SkinBitmap(), visible)), 0);
+    EXPECT_EQ(Mismatches(VisibleDisplay(), SkinBehindTheDisplay()), 0);
+}
+
+TEST_F(DisplayTest, AnEmptyStatusLeavesTheMarkersTheCountAndThePhaseAsTheyWere) {
+    struct Case {
+        const char* what;
+        bool alwaysHint;
+        int paintsBefore;  // paints with a status after the hint
+        bool shownAfter;   // the marker shows in the first paint with a status again
+    };
+    const Case cases[] = {
+        {"always hint, not painted yet", true, 0, true},
+        {"always hint, after one paint: the hidden phase comes next", true, 1, false},
+        {"always hint, after two paints", true, 2, true},
+        {"hint on demand, not painted yet", false, 0, true},
+    };
+    const POINT at{58, 60};  // layout position 84
+    const std::string blank = StatusWith({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AlwaysHint = c.alwaysHint;
+        dialog.display.SetStatus(blank);
+        dialog.display.ShowHint({});
+        PaintDisplay();
+        dialog.display.ShowHint({84});
+        for (int paint = 0; paint < c.paintsBefore; ++paint) PaintDisplay();
+        const int counter = g_blinkCounter;
+        const bool phase = g_blinkPhase;
+        POINT markers[kMarkerCount];
+        for (int i = 0; i < kMarkerCount; ++i) markers[i] = dialog.display.Marker(i);
+
+        dialog.display.SetStatus("");
+        for (int paint = 1; paint <= 3; ++paint) {
+            PaintDisplay();
+            EXPECT_EQ(Mismatches(VisibleDisplay(), SkinBehindTheDisplay()), 0) << "paint " << paint;
+            EXPECT_EQ(g_blinkCounter, counter) << "paint " << paint;
+            EXPECT_EQ(g_blinkPhase, phase) << "paint " << paint;
+            for (int i = 0; i < kMarkerCount; ++i) {
+                const POINT now = dialog.display.Marker(i);
+                EXPECT_TRUE(now.x == markers[i].x && now.y == markers[i].y)
+                    << "paint " << paint << ", marker " << i << " (" << now.x << ", " << now.y << ")";
+            }
+        }
+
+        // With a status again, the blinking goes on where it stood.
+        dialog.display.SetStatus(blank);
+        PaintDisplay();
+        EXPECT_EQ(MarkerAt(at), c.shownAfter);
+    }
 }
 
 TEST_F(DisplayTest, PictureOfEachSituation) {
@@ -176,6 +245,54 @@ TEST_F(DisplayTest, MarkerCentreIsOnTheHintedSquareOfTheThumbnail) {
                                       << dark.top << ", " << dark.right << ", " << dark.bottom << ")";
     // Around the glyph's ring the thumbnail shows through its white.
     EXPECT_EQ(shown.At(marker.x - 12, marker.y - 12), kCards);
+}
+
+TEST_F(DisplayTest, TheMarkerGlyphLandsWholeTwelvePixelsUpAndLeftOfItsPoint) {
+    const Pixels glyph = vxtest::ResourcePixels(IDB_MARKER);
+    ASSERT_EQ(glyph.Width(), 23);
+    ASSERT_EQ(glyph.Height(), 23);
+    g_cardsSnapshotRect = RECT{100, 50, 585, 227};  // 486 x 178: a thumbnail of 210 x 160
+    g_clickPoint.store(343, 139);                    // 243 right and 89 down of its corner
+    struct Case {
+        const char* what;
+        int code;
+        POINT marker;  // the point the glyph's place is counted from
+    };
+    const Case cases[] = {
+        {"a prediction button", 84, {58, 60}},
+        {"a card square", 16, {32, 24}},
+        {"the click point on the thumbnail", 99, {106, 86}},
+        {"the first card square, cut by the display's top edge", 0, {16, 8}},
+    };
+    AlwaysHint = false;
+    dialog.display.SetStatus(StatusWith({}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog.display.ShowHint({});
+        PaintDisplay();
+        const Pixels before = Display();
+        dialog.display.ShowHint({c.code});
+        PaintDisplay();
+        const Pixels after = Display();
+
+        // What the display must show: the glyph with its top-left corner at
+        // (x - 12, y - 12), its white letting the picture below through.
+        Pixels want = before;
+        for (int gy = 0; gy < glyph.Height(); ++gy) {
+            for (int gx = 0; gx < glyph.Width(); ++gx) {
+                const int x = c.marker.x - 12 + gx;
+                const int y = c.marker.y - 12 + gy;
+                if (glyph.At(gx, gy) == RGB(255, 255, 255) || !want.Holds(x, y)) continue;
+                want.values[static_cast<size_t>(y * want.Width() + x)] = glyph.At(gx, gy);
+            }
+        }
+        const RECT wantBox = DifferingBox(before, want);
+        const RECT gotBox = DifferingBox(before, after);
+        ASSERT_LT(wantBox.left, wantBox.right) << "the glyph would not show";
+        EXPECT_TRUE(EqualRect(&gotBox, &wantBox))
+            << "the marker covers " << vxtest::Describe(gotBox) << " instead of " << vxtest::Describe(wantBox);
+        EXPECT_EQ(Mismatches(after, want), 0);
+    }
 }
 
 TEST_F(DisplayTest, BlinkingOnRealPaints) {
