@@ -119,11 +119,13 @@ void ShowPainted(HostedAbout& box) {
     vxtest::PumpedWait(300);
 }
 
-// A rectangle of the template (dialog units) in screen pixels.
-RECT TemplateRectOnScreen(HWND box, int left, int top, int width, int height) {
-    RECT rect{left, top, left + width, top + height};
-    MapDialogRect(box, &rect);
-    MapWindowPoints(box, HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
+// The screen rectangle of the box's control number `order` (0 first) in
+// template order, which is the order of its child windows.
+RECT ControlOnScreen(HWND box, int order) {
+    HWND child = GetWindow(box, GW_CHILD);
+    for (int i = 0; i < order && child; ++i) child = GetWindow(child, GW_HWNDNEXT);
+    RECT rect{};
+    if (child) GetWindowRect(child, &rect);
     return rect;
 }
 
@@ -174,18 +176,18 @@ void PressKey(WORD key) {
     SendInput(2, inputs, sizeof(INPUT));
 }
 
-// Places of the box that are neither link (template rectangles).
+// Places of the box that are neither link, by their template order.
 struct Place {
     const char* what;
-    int left, top, width, height;
+    int order;
 };
 const Place kElsewhere[] = {
-    {"the \"Website\" label", 137, 51, 88, 8},
-    {"the \"Contact\" label", 21, 51, 88, 8},
-    {"the ownership notice", 40, 25, 181, 25},
-    {"the protection notice", 7, 74, 223, 24},
-    {"the trademark notice", 7, 99, 223, 37},
-    {"the icon", 11, 17, 20, 20},
+    {"the \"Website\" label", 5},
+    {"the \"Contact\" label", 4},
+    {"the ownership notice", 2},
+    {"the protection notice", 8},
+    {"the trademark notice", 9},
+    {"the icon", 0},
 };
 
 struct Link {
@@ -282,8 +284,7 @@ TEST(AboutBoxTest, ClicksOnTheBlueTextsOpenTheirPagesAndAClickElsewhereOpensNoth
             expected.push_back(link.page);
         }
         for (const Place& place : kElsewhere) {
-            clickAndSee(self, place.what,
-                        Centre(TemplateRectOnScreen(self.Get(), place.left, place.top, place.width, place.height)));
+            clickAndSee(self, place.what, Centre(ControlOnScreen(self.Get(), place.order)));
         }
         self.EndDialog(IDOK);
     };
@@ -325,7 +326,7 @@ TEST(AboutBoxTest, ThePointerIsTheHandOverTheLinksOnlyAndTheArrowElsewhere) {
         const RECT siteInk = BlueInk(site);
         const RECT contactInk = BlueInk(contact);
         auto place = [&](const Place& p) {
-            return Centre(TemplateRectOnScreen(self.Get(), p.left, p.top, p.width, p.height));
+            return Centre(ControlOnScreen(self.Get(), p.order));
         };
         // Each stop comes from a place of the other kind, so every change of
         // cursor is seen.

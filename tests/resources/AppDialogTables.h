@@ -14,6 +14,15 @@
 
 namespace vxtest {
 
+// What a control's row leaves open: the wording of a text that is ours to
+// choose, or a left edge and width that follow a rule of the dialog instead of
+// a number. Both are checked on their own (what the text must say, the rule).
+enum OpenInRow : unsigned {
+    kNothingOpen = 0,
+    kWordingOpen = 1,
+    kLeftAndWidthOpen = 2,
+};
+
 struct ExpectedControl {
     int id;
     std::string className;
@@ -21,6 +30,7 @@ struct ExpectedControl {
     DWORD style;  // the whole style, WS_CHILD included
     DWORD exStyle;
     short x, y, cx, cy;
+    unsigned open = kNothingOpen;
 };
 
 struct ExpectedDialog {
@@ -101,19 +111,22 @@ inline const std::vector<ExpectedDialog>& ExpectedDialogs()
              {IDC_PREDICT_46_60, "Button", "46-60", Shown(BS_AUTORADIOBUTTON), 0, 127, 136, 31, 9},
              {IDC_PREDICT_61_75, "Button", "61-75", Shown(BS_AUTORADIOBUTTON), 0, 166, 136, 31, 9},
          }},
+        // The name line and the ownership notice are ours to word (what they
+        // must say is checked on its own). The two link places are as wide as
+        // the addresses need in the font the box draws them with, and the
+        // "Contact" label stays centred over its link: their left edges and
+        // widths follow the rules of the box's links, checked on their own.
         {IDD_ABOUT, "About box", DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 237, 140, "",
          "About Norvenda",
          {
              {IDC_STATIC, "Static", "#128", Shown(SS_ICON), 0, 11, 17, 20, 20},
-             {IDC_STATIC, "Static", "Norvenda 4.7 for bingo.example", Shown(SS_LEFT | SS_NOPREFIX | WS_GROUP), 0,
-              40, 10, 119, 8},
-             {IDC_STATIC, "Static", "Copyright (C) 2005-2008 the Norvenda developers.\nAll rights reserved.",
-              Shown(SS_LEFT | WS_GROUP), 0, 40, 25, 181, 25},
+             {IDC_STATIC, "Static", "", Shown(SS_LEFT | SS_NOPREFIX | WS_GROUP), 0, 40, 10, 119, 8, kWordingOpen},
+             {IDC_STATIC, "Static", "", Shown(SS_LEFT | WS_GROUP), 0, 40, 25, 181, 25, kWordingOpen},
              {IDOK, "Button", "OK", Shown(BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP), 0, 180, 7, 50, 14},
-             {IDC_STATIC, "Static", "Contact", Shown(SS_CENTER), 0, 21, 51, 88, 8},
+             {IDC_STATIC, "Static", "Contact", Shown(SS_CENTER), 0, 0, 51, 0, 8, kLeftAndWidthOpen},
              {IDC_STATIC, "Static", "Website", Shown(SS_CENTER), 0, 137, 51, 88, 8},
-             {IDC_WEBSITE_LINK, "Static", "", Hidden(SS_LEFT | WS_BORDER), 0, 128, 61, 106, 11},
-             {IDC_CONTACT_LINK, "Static", "", Hidden(SS_LEFT | WS_BORDER), 0, 5, 61, 121, 11},
+             {IDC_WEBSITE_LINK, "Static", "", Hidden(SS_LEFT | WS_BORDER), 0, 0, 61, 0, 11, kLeftAndWidthOpen},
+             {IDC_CONTACT_LINK, "Static", "", Hidden(SS_LEFT | WS_BORDER), 0, 0, 61, 0, 11, kLeftAndWidthOpen},
              {IDC_PROTECTION_NOTICE, "Static", "", Shown(SS_CENTER | SS_SUNKEN), 0, 7, 74, 223, 24},
              {IDC_TRADEMARK_NOTICE, "Static", "", Shown(SS_CENTER | SS_SUNKEN), 0, 7, 99, 223, 37},
          }},

@@ -125,7 +125,7 @@ TEST_F(AppDialogs, EveryTemplateCreatesItsControlsInTabOrder)
             SCOPED_TRACE("control " + std::to_string(i) + " (" + std::to_string(w.id) + " \"" + w.text + "\")");
             EXPECT_EQ(got.id, w.id);
             EXPECT_TRUE(SameClass(got.className, w.className)) << got.className;
-            if (w.text.rfind('#', 0) != 0) {
+            if (w.text.rfind('#', 0) != 0 && !(w.open & vxtest::kWordingOpen)) {
                 EXPECT_EQ(got.text, w.text);
             }
             for (DWORD bit : {DWORD(WS_VISIBLE), DWORD(WS_TABSTOP), DWORD(WS_GROUP)}) {

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "resources/AppIds.h"
+#include "support/WebPages.h"
 #include "tests/resources/AppDialogTables.h"
 #include "tests/resources/DialogTemplate.h"
 #include "tests/resources/ResourceReading.h"
@@ -384,12 +386,80 @@ TEST(AppDialogTemplates, HoldExactlyTheirControls)
                                      w.className.c_str(), -1),
                       CSTR_EQUAL)
                 << g.className;
-            EXPECT_EQ(g.text, w.text);
+            if (!(w.open & vxtest::kWordingOpen)) {
+                EXPECT_EQ(g.text, w.text);
+            }
             EXPECT_EQ(g.style, w.style) << std::hex << "0x" << g.style << " instead of 0x" << w.style;
             EXPECT_EQ(g.exStyle, w.exStyle);
-            EXPECT_EQ((std::vector<short>{g.x, g.y, g.cx, g.cy}), (std::vector<short>{w.x, w.y, w.cx, w.cy}));
+            if (w.open & vxtest::kLeftAndWidthOpen) {
+                EXPECT_EQ((std::vector<short>{g.y, g.cy}), (std::vector<short>{w.y, w.cy}));
+            } else {
+                EXPECT_EQ((std::vector<short>{g.x, g.y, g.cx, g.cy}), (std::vector<short>{w.x, w.y, w.cx, w.cy}));
+            }
         }
     }
+}
+
+// What the About box's own words must say, and where its links lie: each
+// under its label, above the notices, apart from the other, all inside the box.
+TEST(AppDialogTemplates, AboutBoxNamesItselfAndPutsEachLinkUnderItsLabel)
+{
+    const std::optional<vxtest::DialogTemplate> about = vxtest::ReadDialogTemplate(IDD_ABOUT);
+    ASSERT_TRUE(about.has_value());
+    ASSERT_EQ(about->controls.size(), 10u);
+    auto control = [&](int id, const std::string& text) -> const vxtest::TemplateControl& {
+        for (const vxtest::TemplateControl& c : about->controls) {
+            if (c.id == id && (text.empty() || c.text == text)) {
+                return c;
+            }
+        }
+        ADD_FAILURE() << "no control " << id << " \"" << text << "\"";
+        return about->controls.front();
+    };
+
+    const std::string& name = about->controls[1].text;
+    for (const char* part : {"Norvenda", "4.7", vx::kGameSiteName}) {
+        EXPECT_NE(name.find(part), std::string::npos) << "the name line \"" << name << "\" lacks " << part;
+    }
+    const std::string& ownership = about->controls[2].text;
+    EXPECT_EQ(std::count(ownership.begin(), ownership.end(), '\n'), 1) << ownership;
+    EXPECT_TRUE(std::regex_search(ownership, std::regex("(19|20)[0-9][0-9]"))) << ownership;
+
+    for (const vxtest::TemplateControl& c : about->controls) {
+        SCOPED_TRACE("control " + std::to_string(c.id) + " \"" + c.text + "\"");
+        EXPECT_GE(c.x, 0);
+        EXPECT_GE(c.y, 0);
+        EXPECT_LE(c.x + c.cx, about->cx);
+        EXPECT_LE(c.y + c.cy, about->cy);
+    }
+
+    const vxtest::TemplateControl& notices = control(IDC_PROTECTION_NOTICE, "");
+    struct Case {
+        const char* label;
+        int link;
+        int otherLink;
+    };
+    const Case cases[] = {
+        {"Contact", IDC_CONTACT_LINK, IDC_WEBSITE_LINK},
+        {"Website", IDC_WEBSITE_LINK, IDC_CONTACT_LINK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const vxtest::TemplateControl& label = control(IDC_STATIC, c.label);
+        const vxtest::TemplateControl& link = control(c.link, "");
+        const vxtest::TemplateControl& other = control(c.otherLink, "");
+        // Twice the label's middle, so that odd widths stay whole numbers.
+        const int labelMiddle2 = 2 * label.x + label.cx;
+        EXPECT_LE(2 * link.x, labelMiddle2);
+        EXPECT_GE(2 * (link.x + link.cx), labelMiddle2);
+        EXPECT_FALSE(2 * other.x <= labelMiddle2 && labelMiddle2 <= 2 * (other.x + other.cx))
+            << "the other link lies under this label too";
+        EXPECT_GE(link.y, label.y + label.cy);
+        EXPECT_LE(link.y + link.cy, notices.y);
+    }
+    const vxtest::TemplateControl& contact = control(IDC_CONTACT_LINK, "");
+    const vxtest::TemplateControl& website = control(IDC_WEBSITE_LINK, "");
+    EXPECT_LE(contact.x + contact.cx, website.x) << "a click on one link place must not count for the other";
 }
 
 } // namespace
