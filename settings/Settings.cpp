@@ -36,6 +36,14 @@ bool ReadFlag(const CConfig& config, const char* section, const char* key, bool 
     return config.GetInt(section, key, def ? 1 : 0) != 0;
 }
 
+// A number the rest of the program cannot act on (a speed it cannot pace, a
+// limit it cannot arm, a range button that does not exist) loads as the
+// default, so that a bad file cannot stop auto-play or empty the options
+// dialog's choices. The file keeps it until the next save.
+int WithinOr(int value, int lowest, int highest, int fallback) {
+    return value < lowest || value > highest ? fallback : value;
+}
+
 } // namespace
 
 void LoadSettings() {
@@ -44,22 +52,22 @@ void LoadSettings() {
 
 void LoadSettings(const CConfig& config) {
     const SettingsValues d;
-    int speed = ReadInt(config, kSpeed, "PlaySpeed:", d.playSpeed);
+    const int speed = WithinOr(ReadInt(config, kSpeed, "PlaySpeed:", d.playSpeed), 1, 10, d.playSpeed);
     const bool hint = ReadFlag(config, kGeneral, "AlwaysHint:", d.alwaysHint);
     const bool tray = ReadFlag(config, kGeneral, "MinimizeToTray:", d.minimizeToTray);
     const bool onTop = ReadFlag(config, kGeneral, "AlwaysOnTop:", d.alwaysOnTop);
     bool playAgain = ReadFlag(config, kAutoPlay, "AlwaysPlayAgain:", d.alwaysPlayAgain);
-    const int playTime = ReadInt(config, kAutoPlay, "PlayTime:", d.playTime);
+    const int playTime = WithinOr(ReadInt(config, kAutoPlay, "PlayTime:", d.playTime), 0, 6, d.playTime);
     const bool sound = ReadFlag(config, kSound, "PlaySoundOnStart2:", d.playSoundOnStart);
     std::string soundFile = config.GetString(kSound, "SoundFile:", d.soundFile);
-    const int range = ReadInt(config, kGame, "predict", d.predict);
+    const int range = WithinOr(ReadInt(config, kGame, "predict", d.predict), 0, 4, d.predict);
     const bool saveBingos = ReadFlag(config, kGame, "savebingo", d.saveBingo);
     const bool misDaubs = ReadFlag(config, kGame, "missdaub", d.missDaub);
     const bool preDaubs = ReadFlag(config, kGame, "predaub", d.preDaub);
     const bool everySquare = ReadFlag(config, kGame, "allsquares", d.allSquares);
 
-    if (speed < 1 || speed > 10) speed = d.playSpeed;
-    // With a play-time limit auto-play runs until the limit ends it.
+    // With a play-time limit auto-play runs until the limit ends it (the
+    // limit as loaded: a value outside 0 to 6 has become "no limit" above).
     if (playTime < 6) playAgain = true;
 
     PlaySpeed = speed;

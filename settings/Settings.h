@@ -50,8 +50,10 @@ SettingsValues CurrentSettings();
 extern std::atomic<bool> g_settingsChanged;
 
 // Reads all thirteen values from the settings file beside the executable (or
-// the given one); missing keys give their defaults. A PlaySpeed outside 1 to 10
-// becomes 2, and a PlayTime below 6 forces AlwaysPlayAgain on. Never writes.
+// the given one); missing keys give their defaults. A number outside its range
+// gives its default too (PlaySpeed outside 1 to 10, PlayTime outside 0 to 6,
+// predict outside 0 to 4); then a PlayTime below 6 forces AlwaysPlayAgain on.
+// Never writes.
 void LoadSettings();
 void LoadSettings(const CConfig& config);
 

@@ -1,6 +1,6 @@
 // Settings files that a user (or a crash, or a disk) may leave beside the
-// program, and the settings the program must then run with: the defaults, the
-// clamps of the settings load, and whatever readable values there are.
+// program, and the settings the program must then run with: the defaults (also
+// for a number outside its range), and whatever readable values there are.
 #pragma once
 
 #include <windows.h>
@@ -81,8 +81,15 @@ inline ExpectedSettings AfterNegativeNumbers()
 {
     ExpectedSettings e;
     e.minimizeToTray = true;
-    e.playTime = -1;  // as read; a play time below 6 keeps "play again" on
-    e.predict = -3;   // as read
+    // The play time of -1 is no limit, which leaves "play again" as stored.
+    e.alwaysPlayAgain = false;
+    return e;
+}
+
+inline ExpectedSettings PlayAgainOff()
+{
+    ExpectedSettings e;
+    e.alwaysPlayAgain = false;
     return e;
 }
 
@@ -98,13 +105,21 @@ inline const BrokenFile kBrokenFiles[] = {
     {"HundredKilobyteLines", FileKind::Text, HundredKilobyteLines(), After100KbLines()},
     {"HugeNumbers", FileKind::Text,
      "[SPEED]\r\nPlaySpeed:=99999999999999999999\r\n[GENERAL]\r\n"
-     "MinimizeToTray:=99999999999999999999\r\nAlwaysOnTop:=99999999999999999999\r\n",
+     "MinimizeToTray:=99999999999999999999\r\nAlwaysOnTop:=99999999999999999999\r\n"
+     "[AUTO-PLAY]\r\nPlayTime:=99999999999999999999\r\n[GAME]\r\npredict=99999999999999999999\r\n",
      AfterHugeNumbers()},
+    {"LargestNumbers", FileKind::Text,
+     "[SPEED]\r\nPlaySpeed:=2147483647\r\n[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=2147483647\r\n"
+     "[GAME]\r\npredict=2147483647\r\n",
+     PlayAgainOff()},
     {"NegativeNumbers", FileKind::Text,
      "[SPEED]\r\nPlaySpeed:=-5\r\n[GENERAL]\r\nMinimizeToTray:=-2\r\nAlwaysOnTop:=-1\r\n"
      "[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=-1\r\n[GAME]\r\npredict=-3\r\n",
      AfterNegativeNumbers()},
     {"SpeedAboveTheRange", FileKind::Text, "[SPEED]\r\nPlaySpeed:=11\r\n", {}},
+    {"PlayTimeAndPredictionJustAboveTheirRanges", FileKind::Text,
+     "[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=7\r\n[GAME]\r\npredict=5\r\n", PlayAgainOff()},
+    {"PredictionOfNine", FileKind::Text, "[GAME]\r\npredict=9\r\n", {}},
     {"MissingSections", FileKind::Text, "[GAME]\r\npredict=1\r\n", AfterGameSectionOnly()},
     {"KeysOutsideAnySection", FileKind::Text, "PlaySpeed:=5\r\nAlwaysOnTop:=0\r\n", {}},
     {"AFolderInItsPlace", FileKind::Folder, "", {}},

@@ -662,10 +662,12 @@ TEST_F(ProgramOptionsTest, DefaultThenOkWritesTheDefaultFileLineForLine) {
     EXPECT_TRUE(g_settingsChanged);
 }
 
-TEST_F(ProgramOptionsTest, ValuesOutsideTheirRangeShowNothingAndOkWritesTheRule) {
-    auto noRange = [](Shown& s) {
-        for (int id : {IDC_PREDICT_1_15, IDC_PREDICT_16_30, IDC_PREDICT_31_45, IDC_PREDICT_46_60, IDC_PREDICT_61_75})
-            s.checked[id] = false;
+TEST_F(ProgramOptionsTest, ValuesOutsideTheirRangeShowTheDefaultsAndOkWritesThem) {
+    // Each loads as its default, so the list and the range buttons show a
+    // choice the user can see and keep.
+    const auto playAgainOff = [](Shown& s) {
+        s.checked[IDC_ALWAYS_PLAY_AGAIN] = false;
+        s.enabled[IDC_PLAY_TIME] = false;
     };
     struct Case {
         const char* what;
@@ -673,18 +675,18 @@ TEST_F(ProgramOptionsTest, ValuesOutsideTheirRangeShowNothingAndOkWritesTheRule)
         std::function<void(Shown&)> shows;
         std::vector<std::string> written;  // among the lines that OK writes
     } cases[] = {
-        {"a play time of 9: no item, written back as -1", "[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=9\r\n",
-         [](Shown& s) { s.selection = -1; }, {"AlwaysPlayAgain:=1", "PlayTime:=-1"}},
-        {"a play time of 9 without playing again: the list is off as well",
-         "[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=9\r\n",
-         [](Shown& s) {
-             s.selection = -1;
-             s.checked[IDC_ALWAYS_PLAY_AGAIN] = false;
-             s.enabled[IDC_PLAY_TIME] = false;
-         },
-         {"AlwaysPlayAgain:=0", "PlayTime:=-1"}},
-        {"a prediction of 7: no range checked, 7 kept", "[GAME]\r\npredict=7\r\n", noRange, {"predict=7"}},
-        {"a prediction of -1: the same", "[GAME]\r\npredict=-1\r\n", noRange, {"predict=-1"}},
+        {"a play time of 9: Never Stop", "[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=9\r\n", [](Shown&) {},
+         {"AlwaysPlayAgain:=1", "PlayTime:=6"}},
+        {"a play time of 9 without playing again: Never Stop, the list off",
+         "[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=9\r\n", playAgainOff,
+         {"AlwaysPlayAgain:=0", "PlayTime:=6"}},
+        {"a play time of -1 without playing again: the same",
+         "[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=-1\r\n", playAgainOff,
+         {"AlwaysPlayAgain:=0", "PlayTime:=6"}},
+        {"a prediction of 5: 61-75", "[GAME]\r\npredict=5\r\n", [](Shown&) {}, {"predict=4"}},
+        {"a prediction of 9: the same", "[GAME]\r\npredict=9\r\n", [](Shown&) {}, {"predict=4"}},
+        {"a prediction of -3: the same", "[GAME]\r\npredict=-3\r\n", [](Shown&) {}, {"predict=4"}},
+        {"the largest prediction: the same", "[GAME]\r\npredict=2147483647\r\n", [](Shown&) {}, {"predict=4"}},
         {"a play speed of 0 loads as 2", "[SPEED]\r\nPlaySpeed:=0\r\n", [](Shown&) {}, {"PlaySpeed:=2"}},
         {"a play speed of 11 loads as 2", "[SPEED]\r\nPlaySpeed:=11\r\n", [](Shown&) {}, {"PlaySpeed:=2"}},
     };

@@ -77,30 +77,69 @@ TEST_F(SettingsTest, FileWithOtherSectionsOnlyLoadsTheDefaults) {
     ExpectDefaults();
 }
 
-TEST_F(SettingsTest, PlaySpeedOutsideOneToTenLoadsAsTwo) {
+TEST_F(SettingsTest, NumbersOutsideTheirRangeLoadAsTheirDefaults) {
+    // A speed the timers cannot pace, a limit they cannot arm, a range button
+    // the game does not have: each loads as its default; the ends of each
+    // range load as stored.
     struct Case {
+        const char* section;
+        const char* key;
         const char* stored;
         int loaded;
-    } cases[] = {{"0", 2}, {"11", 2}, {"-5", 2}, {"1", 1}, {"10", 10}, {"7", 7}};
-    for (const auto& c : cases) {
-        const std::string path = folder.File(std::string("speed") + c.stored + ".ini");
-        WriteTextFile(path, std::string("[SPEED]\r\nPlaySpeed:=") + c.stored + "\r\n");
-        PlaySpeed = 5;
+        std::function<int()> value;
+    };
+    const auto speed = [] { return PlaySpeed; };
+    const auto playTime = [] { return PlayTime; };
+    const auto range = [] { return predict; };
+    const Case cases[] = {
+        {"SPEED", "PlaySpeed:", "0", 2, speed},
+        {"SPEED", "PlaySpeed:", "11", 2, speed},
+        {"SPEED", "PlaySpeed:", "-5", 2, speed},
+        {"SPEED", "PlaySpeed:", "2147483647", 2, speed},
+        {"SPEED", "PlaySpeed:", "1", 1, speed},
+        {"SPEED", "PlaySpeed:", "10", 10, speed},
+        {"SPEED", "PlaySpeed:", "7", 7, speed},
+        {"AUTO-PLAY", "PlayTime:", "7", 6, playTime},
+        {"AUTO-PLAY", "PlayTime:", "9", 6, playTime},
+        {"AUTO-PLAY", "PlayTime:", "-1", 6, playTime},
+        {"AUTO-PLAY", "PlayTime:", "-2147483648", 6, playTime},
+        {"AUTO-PLAY", "PlayTime:", "2147483647", 6, playTime},
+        {"AUTO-PLAY", "PlayTime:", "0", 0, playTime},
+        {"AUTO-PLAY", "PlayTime:", "5", 5, playTime},
+        {"AUTO-PLAY", "PlayTime:", "6", 6, playTime},
+        {"GAME", "predict", "5", 4, range},
+        {"GAME", "predict", "9", 4, range},
+        {"GAME", "predict", "-3", 4, range},
+        {"GAME", "predict", "-1", 4, range},
+        {"GAME", "predict", "2147483647", 4, range},
+        {"GAME", "predict", "4294967295", 4, range},
+        {"GAME", "predict", "0", 0, range},
+        {"GAME", "predict", "3", 3, range},
+        {"GAME", "predict", "4", 4, range},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
+        const std::string path = folder.File("range" + std::to_string(++n) + ".ini");
+        WriteTextFile(path, std::string("[") + c.section + "]\r\n" + c.key + "=" + c.stored + "\r\n");
+        SetAllOffDefault();
         LoadFrom(path);
-        EXPECT_EQ(PlaySpeed, c.loaded) << "stored " << c.stored;
+        EXPECT_EQ(c.value(), c.loaded);
     }
 }
 
 TEST_F(SettingsTest, PlayTimeBelowSixForcesAlwaysPlayAgain) {
+    // The rule looks at the play time as loaded: one outside 0 to 6 is no
+    // limit, so it leaves the flag as stored.
     struct Case {
         const char* playTime;
         const char* playAgain;
         int loadedTime;
         bool loadedAgain;
     } cases[] = {
-        {"3", "0", 3, true},   {"0", "0", 0, true}, {"-1", "0", -1, true},
-        {"6", "0", 6, false},  {"9", "0", 9, false}, {"6", "1", 6, true},
-        {"5", "1", 5, true},
+        {"3", "0", 3, true},   {"0", "0", 0, true},   {"5", "0", 5, true},
+        {"6", "0", 6, false},  {"9", "0", 6, false},  {"-1", "0", 6, false},
+        {"6", "1", 6, true},   {"5", "1", 5, true},   {"-1", "1", 6, true},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -147,13 +186,13 @@ TEST_F(SettingsTest, EveryFlagReadsItsOwnKeyAndAnyNonZeroIsTrue) {
 TEST_F(SettingsTest, IntegersAndSoundFileReadTheirKeysAsStored) {
     const std::string path = folder.File("Vandrelix.ini");
     WriteTextFile(path,
-                  "[GAME]\r\npredict=7\r\n"
+                  "[GAME]\r\npredict=2\r\n"
                   "[SOUND]\r\nSoundFile:=D:\\My Sounds\\go.wav\r\n"
-                  "[AUTO-PLAY]\r\nPlayTime:=9\r\n"
+                  "[AUTO-PLAY]\r\nPlayTime:=5\r\n"
                   "[SPEED]\r\nPlaySpeed:=4\r\n");
     LoadFrom(path);
-    EXPECT_EQ(predict, 7);
-    EXPECT_EQ(PlayTime, 9);
+    EXPECT_EQ(predict, 2);
+    EXPECT_EQ(PlayTime, 5);
     EXPECT_EQ(PlaySpeed, 4);
     EXPECT_EQ(SoundFile, "D:\\My Sounds\\go.wav");
 }
@@ -195,7 +234,7 @@ TEST_F(SettingsTest, SavedDefaultsHoldExactlyTheKeysInOrder) {
     EXPECT_EQ(NonBlankLines(path), expected);
 }
 
-TEST_F(SettingsTest, SavedValuesLoadBackIncludingMinusOne) {
+TEST_F(SettingsTest, SavedValuesLoadBackAndASavedMinusOneLoadsAsTheDefault) {
     PlaySpeed = 10;
     AlwaysHint = false;
     MinimizeToTray = true;
@@ -204,7 +243,7 @@ TEST_F(SettingsTest, SavedValuesLoadBackIncludingMinusOne) {
     PlayTime = 6;
     PlaySoundOnStart2 = true;
     SoundFile = "E:\\Sounds\\start game.wav";
-    predict = -1;
+    predict = 0;
     savebingo = true;
     missdaub = false;
     predaub = false;
@@ -223,21 +262,25 @@ TEST_F(SettingsTest, SavedValuesLoadBackIncludingMinusOne) {
     EXPECT_EQ(PlayTime, 6);
     EXPECT_TRUE(PlaySoundOnStart2);
     EXPECT_EQ(SoundFile, "E:\\Sounds\\start game.wav");
-    EXPECT_EQ(predict, -1);
+    EXPECT_EQ(predict, 0);
     EXPECT_TRUE(savebingo);
     EXPECT_FALSE(missdaub);
     EXPECT_FALSE(predaub);
     EXPECT_FALSE(allsquares);
 
-    // A second save over an existing file changes values in place.
+    // A second save over an existing file changes values in place; what is
+    // written is written as it stands, and loads within the ranges.
     PlayTime = -1;
+    predict = -1;
     SaveSettings(CConfig(path));
     const auto lines = NonBlankLines(path);
     EXPECT_EQ(lines.size(), 18u);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "PlayTime:=-1"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "predict=-1"), lines.end());
     LoadFrom(path);
-    EXPECT_EQ(PlayTime, -1);
-    EXPECT_TRUE(AlwaysPlayAgain) << "a PlayTime of -1 forces it on";
+    EXPECT_EQ(PlayTime, 6);
+    EXPECT_FALSE(AlwaysPlayAgain) << "no limit leaves it as stored";
+    EXPECT_EQ(predict, 4);
 }
 
 TEST_F(SettingsTest, LoadingNeverWritesTheFile) {
@@ -250,6 +293,7 @@ TEST_F(SettingsTest, LoadingNeverWritesTheFile) {
     LoadFrom(path);
     EXPECT_EQ(PlaySpeed, 2);
     EXPECT_TRUE(AlwaysPlayAgain);
+    EXPECT_EQ(predict, 4);
     EXPECT_EQ(ReadTextFile(path), text);
     EXPECT_EQ(std::filesystem::last_write_time(path), before);
 }
