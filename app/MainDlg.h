@@ -84,6 +84,7 @@ private:
     void ShowCountersAtStart();
     void LayOutControls();
     void ScaleForScreenResolution();
+    void PlaceInWorkAreaCorner();
 
     // The timers' ticks and the steps they run (MainDlgTimers.cpp).
     void SetPlayTimeTimer();

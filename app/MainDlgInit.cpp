@@ -1,8 +1,9 @@
 // The main dialog's start: the skin, the display, the values other windows
 // read, the settings, the counters at zero, the layout of the controls in
-// pixels, the size on high-resolution screens and the two timers with which
-// the run begins. Nothing here can stop the start: a missing icon, sound or
-// picture is left out and the dialog runs on.
+// pixels, the size on high-resolution screens, the place in the work area's
+// top-right corner and the two timers with which the run begins. Nothing here
+// can stop the start: a missing icon, sound or picture is left out and the
+// dialog runs on.
 #include "app/MainDlg.h"
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "app/DpiScaling.h"
 #include "app/MainDlgLayout.h"
+#include "app/MainWindowPlace.h"
 #include "app/ProgramGlobals.h"
 #include "app/RunCounters.h"
 #include "app/TimerIds.h"
@@ -41,6 +43,7 @@ bool CBaseTemplateDlg::OnInitDialog()
     g_trayIconData = MakeTrayIconData(m_hwnd, LoadIconA(vx::ResourceModule(), MAKEINTRESOURCEA(IDI_MAIN)));
     LayOutControls();
     ScaleForScreenResolution();
+    PlaceInWorkAreaCorner();
     SetTimer(TIMER_MONITOR, kMonitorPeriodMs);
     SetTimer(TIMER_CLOCK_ENABLE, kClockEnableDelayMs);
     return true;
@@ -102,4 +105,14 @@ void CBaseTemplateDlg::ScaleForScreenResolution()
     }
     m_display.Move(kScaledDisplayRect, true);
     SetPos(nullptr, 0, 0, size->cx, size->cy, SWP_NOMOVE);
+}
+
+void CBaseTemplateDlg::PlaceInWorkAreaCorner()
+{
+    // Placed last, with the window at its final size. The game's browser
+    // usually sits at the left: a window over its board hides the squares
+    // and marks the program must read.
+    const RECT outer = WindowRect();
+    const POINT place = TopRightPlace(PrimaryWorkArea(), SIZE{outer.right - outer.left, outer.bottom - outer.top});
+    SetPos(nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

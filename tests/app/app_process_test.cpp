@@ -22,9 +22,18 @@ struct RunOutcome {
     bool windowShown = false;
     bool topmost = false;
     SIZE client{};
+    RECT outer{};
     bool ended = false;
     DWORD exitCode = 0;
 };
+
+// The primary monitor's work area, as this test reads it.
+RECT WorkArea()
+{
+    RECT area{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
 
 // Starts the program, looks at its window and closes it.
 RunOutcome StartLookAndClose(const ProgramFolder& folder)
@@ -43,6 +52,7 @@ RunOutcome StartLookAndClose(const ProgramFolder& folder)
     RECT client{};
     GetClientRect(window, &client);
     run.client = SIZE{client.right, client.bottom};
+    GetWindowRect(window, &run.outer);
     run.ended = program.Close(window, kEndWaitMs, run.exitCode);
     return run;
 }
@@ -57,6 +67,10 @@ TEST(ProgramProcess, ShowsItsWindowAndEndsWithCodeZeroWhenClosedWritingNothing)
     EXPECT_TRUE(run.topmost);  // the default of "Always on top"
     EXPECT_EQ(run.client.cx, 227);
     EXPECT_EQ(run.client.cy, 328);
+    // In the work area's top-right corner, clear of a browser at the left.
+    const RECT area = WorkArea();
+    EXPECT_EQ(run.outer.right, area.right);
+    EXPECT_EQ(run.outer.top, area.top);
     ASSERT_TRUE(run.ended);
     EXPECT_EQ(run.exitCode, 0u);
     // No settings file, and no debug log (nothing went wrong).

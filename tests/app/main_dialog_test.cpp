@@ -437,4 +437,18 @@ TEST(Application, TheRunEndsWithCodeZeroOnlyOnceTheDecisionWorkerIsIdle)
     g_mainWnd = nullptr;
 }
 
+TEST_F(MainDialogTest, OpensInTheWorkAreasTopRightCornerAtItsFinalSize)
+{
+    RECT area{};
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0));
+    for (int dpi : {96, 192}) {
+        SCOPED_TRACE(dpi);
+        g_screenDpi = dpi;
+        const RECT outer = Open().WindowRect();
+        EXPECT_EQ(outer.right, area.right);
+        EXPECT_EQ(outer.top, area.top);
+        Close();
+    }
+}
+
 } // namespace
