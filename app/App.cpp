@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "app/MainDlg.h"
+#include "app/SingleInstance.h"
 #include "framework/ErrorReport.h"
 #include "game/Engine.h"
 #include "screen/Input.h"
@@ -29,6 +30,10 @@ bool CBaseTemplateApp::InitInstance()
 
 namespace {
 
+// How long a second start waits for the first copy's window when that copy
+// has only just started too.
+constexpr DWORD kFirstWindowWaitMs = 5000;
+
 void WriteToDebugLog(const char* text)
 {
     DebugLog("%s", text);
@@ -40,5 +45,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     // What the window layer cannot hand back to a caller goes to the debug log.
     vx::SetErrorReporter(&WriteToDebugLog);
+    // A second copy only brings the first to the front. The claim is let go
+    // when this returns, before the process's own end, so that a start right
+    // after a close is a first copy again.
+    const SingleInstance claim = SingleInstance::ClaimOrWakeFirst(kProgramClaimName, kFirstWindowWaitMs);
+    if (!claim.Runs()) {
+        return 0;
+    }
     return vx::RunApplication(instance);
 }

@@ -1,6 +1,7 @@
 #include "app/MainDlg.h"
 
 #include "app/CounterQuery.h"
+#include "app/SingleInstance.h"
 #include "app/TimerIds.h"
 #include "app/TrayIconData.h"
 #include "framework/DeviceContext.h"
@@ -23,9 +24,13 @@ void CBaseTemplateDlg::DoDataExchange(vx::DataExchange& dx)
 
 bool CBaseTemplateDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
-    // Registered at run time, so not a case of the switch.
+    // Registered at run time, so not cases of the switch.
     if (message != 0 && message == CounterQueryMessage()) {
         result = CounterQueryAnswer(wParam);
+        return true;
+    }
+    if (message != 0 && message == ComeToFrontMessage()) {
+        result = OnComeToFront();
         return true;
     }
     switch (message) {

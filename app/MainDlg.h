@@ -73,6 +73,10 @@ protected:
     // tray menu's Restore.
     LRESULT OnTrayNotify(WPARAM iconId, LPARAM mouseMessage);
     void OnTrayRestore();
+    // A second start of the program asks this window to come back (out of
+    // the tray or the taskbar) and to the front; answered with
+    // kComeToFrontAnswer (app/SingleInstance.h).
+    LRESULT OnComeToFront();
     // Removes the tray icon, then closes the dialog as cancelled.
     void OnClose() override;
 

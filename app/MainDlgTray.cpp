@@ -1,9 +1,11 @@
 // The main dialog in the notification area (it hides there a moment after a
-// minimise, in a tick of its timers): coming back from it by a double click or
-// the tray menu's Restore, the tray menu itself, and the close, which never
-// leaves an icon behind.
+// minimise, in a tick of its timers): coming back from it by a double click,
+// the tray menu's Restore or a second start of the program, the tray menu
+// itself, and the close, which never leaves an icon behind.
 #include "app/MainDlg.h"
 
+#include "app/SingleInstance.h"
+#include "app/TimerIds.h"
 #include "app/TrayIcon.h"
 #include "framework/Menu.h"
 #include "resources/AppIds.h"
@@ -44,6 +46,19 @@ void CBaseTemplateDlg::OnTrayRestore()
 {
     Show(SW_RESTORE);
     RemoveTrayIcon();
+}
+
+LRESULT CBaseTemplateDlg::OnComeToFront()
+{
+    // A minimise still on its way into the tray would hide the window again.
+    KillTimer(TIMER_HIDE_TO_TRAY);
+    if (!IsVisible() || IsIconic()) {
+        OnTrayRestore();
+    }
+    // The options dialog or the About box, when one is open over the window:
+    // it has to be answered first.
+    SetForegroundWindow(GetLastActivePopup(m_hwnd));
+    return kComeToFrontAnswer;
 }
 
 void CBaseTemplateDlg::OnClose()

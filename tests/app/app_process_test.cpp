@@ -1,12 +1,21 @@
 // The real program as a user runs it: started from its folder, its window
-// found by its caption, closed with the close box's message.
+// found by its caption, closed with the close box's message; and started a
+// second time while it runs.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "resources/AppIds.h"
 #include "tests/app/BrokenSettingsFiles.h"
 #include "tests/app/ProgramProcess.h"
+#include "tests/app/WineTray.h"
+#include "tests/support/DesktopWindow.h"
+#include "tests/support/PumpedWait.h"
+#include "tests/support/WindowSearch.h"
 
 namespace {
 
@@ -17,6 +26,7 @@ using vxapp::ProgramProcess;
 
 constexpr DWORD kStartWaitMs = 30000;
 constexpr DWORD kEndWaitMs = 20000;
+constexpr DWORD kEventWaitMs = 10000;
 
 struct RunOutcome {
     bool windowShown = false;
@@ -26,6 +36,13 @@ struct RunOutcome {
     bool ended = false;
     DWORD exitCode = 0;
 };
+
+// Waits with this thread's messages flowing: a window of the test's that
+// loses the foreground to the program is told so by the program's thread.
+bool WaitFor(const std::function<bool()>& done, DWORD ms = kEventWaitMs)
+{
+    return vxtest::PumpedWaitUntil(done, ms);
+}
 
 // The primary monitor's work area, as this test reads it.
 RECT WorkArea()
@@ -112,5 +129,156 @@ TEST_P(BrokenSettingsFile, TheProgramRunsOnItAndLeavesItAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenSettingsFile, ::testing::ValuesIn(vxapp::kBrokenFiles),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// --- a second start while the program runs ------------------------------------
+
+// A start that finds the program running must end by itself, and soon (the
+// bound is a deadline for a loaded machine, not a measure).
+constexpr DWORD kSecondStartEndMs = 30000;
+
+// Starts the program from `folder` while another copy runs; its exit code, or
+// none when it did not end in time (it is then ended).
+std::optional<DWORD> StartAgain(const ProgramFolder& folder)
+{
+    ProgramProcess again;
+    DWORD exitCode = 0;
+    if (!again.Start(folder) || !WaitFor([&] { return again.HasEnded(); }, kSecondStartEndMs) ||
+        !again.WaitExit(0, exitCode)) {
+        return std::nullopt;
+    }
+    return exitCode;
+}
+
+// The shown windows with the main caption, of every process.
+int ShownMainWindows()
+{
+    int shown = 0;
+    vxtest::FindShownWindow([&shown](HWND window) {
+        char caption[128] = {};
+        GetWindowTextA(window, caption, sizeof(caption));
+        shown += std::string(caption) == vxapp::kMainCaption ? 1 : 0;
+        return false;  // on to the next
+    });
+    return shown;
+}
+
+bool Answers(HWND window)
+{
+    DWORD_PTR ignored = 0;
+    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored) != 0;
+}
+
+TEST(SecondStart, EndsWithCodeZeroAndLeavesTheFirstCopyRunningWithItsOneWindow)
+{
+    ProgramFolder folder;
+    ProgramFolder elsewhere;
+    ProgramProcess first;
+    ASSERT_TRUE(first.Start(folder));
+    const HWND window = first.WaitForMainWindow(kStartWaitMs);
+    ASSERT_NE(window, nullptr);
+
+    // From the same folder and from a copy elsewhere: both are the same
+    // program on the same game.
+    for (const ProgramFolder* from : {&folder, &elsewhere, &folder}) {
+        const std::optional<DWORD> exitCode = StartAgain(*from);
+        ASSERT_TRUE(exitCode.has_value()) << "the second start did not end";
+        EXPECT_EQ(*exitCode, 0u);
+        EXPECT_FALSE(first.HasEnded());
+        EXPECT_EQ(first.WaitForMainWindow(0), window);
+        EXPECT_TRUE(Answers(window));
+        EXPECT_EQ(ShownMainWindows(), 1);
+    }
+
+    DWORD exitCode = 1;
+    ASSERT_TRUE(first.Close(window, kEndWaitMs, exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    // Closed, it leaves the session to the next start.
+    ProgramProcess next;
+    ASSERT_TRUE(next.Start(folder));
+    const HWND nextWindow = next.WaitForMainWindow(kStartWaitMs);
+    ASSERT_NE(nextWindow, nullptr);
+    ASSERT_TRUE(next.Close(nextWindow, kEndWaitMs, exitCode));
+    EXPECT_EQ(exitCode, 0u);
+}
+
+// The options dialog of process `processId`, once it shows.
+HWND OptionsDialogOf(DWORD processId)
+{
+    return vxtest::FindShownWindow([processId](HWND window) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        char caption[64] = {};
+        GetWindowTextA(window, caption, sizeof(caption));
+        return owner == processId && std::string(caption) == "Program options";
+    });
+}
+
+TEST(SecondStart, BringsTheFirstCopysWindowBackAndToTheFront)
+{
+    enum class Before { Behind, Minimised, InTheTray, OptionsOpen };
+    struct Case {
+        const char* what;
+        Before before;
+        const char* settings;
+    };
+    const Case cases[] = {
+        {"behind another window", Before::Behind, ""},
+        {"minimised", Before::Minimised, ""},
+        {"hidden in the tray", Before::InTheTray, "[GENERAL]\r\nMinimizeToTray:=1\r\n"},
+        {"with its options dialog open, behind another window", Before::OptionsOpen, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        std::ofstream(folder.IniPath(), std::ios::binary) << c.settings;
+        ProgramProcess first;
+        ASSERT_TRUE(first.Start(folder));
+        const HWND window = first.WaitForMainWindow(kStartWaitMs);
+        ASSERT_NE(window, nullptr);
+
+        HWND options = nullptr;
+        switch (c.before) {
+        case Before::Behind:
+            break;
+        case Before::Minimised:
+            PostMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            ASSERT_TRUE(WaitFor([&] { return IsIconic(window) != 0; }));
+            break;
+        case Before::InTheTray:
+            PostMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(window); }));
+            break;
+        case Before::OptionsOpen:
+            PostMessageA(window, WM_COMMAND, ID_PROGRAM_OPTIONS, 0);
+            ASSERT_TRUE(WaitFor([&] { return (options = OptionsDialogOf(first.Id())) != nullptr; }));
+            break;
+        }
+        // The user has been working in another window since.
+        vxtest::DesktopWindow elsewhere(RECT{300, 300, 500, 400}, {}, vxtest::WindowOptions{WS_POPUP, 0});
+        elsewhere.ShowInFront();
+        ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == elsewhere.hwnd(); }));
+
+        const std::optional<DWORD> exitCode = StartAgain(folder);
+        ASSERT_TRUE(exitCode.has_value()) << "the second start did not end";
+        EXPECT_EQ(*exitCode, 0u);
+        EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(window) && !IsIconic(window); }));
+        const HWND front = options != nullptr ? options : window;
+        EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == front; }))
+            << "in front: " << vxtest::ClassOf(GetForegroundWindow());
+        if (c.before == Before::InTheTray && vxapp::WineTrayWindow() != nullptr) {
+            EXPECT_TRUE(WaitFor([] { return vxapp::WineTrayIcon() == nullptr; })) << "the tray icon stayed";
+        }
+        EXPECT_FALSE(first.HasEnded());
+        EXPECT_EQ(ShownMainWindows(), 1);
+
+        if (options != nullptr) {
+            PostMessageA(options, WM_COMMAND, IDCANCEL, 0);
+            ASSERT_TRUE(WaitFor([&] { return !IsWindow(options); }));
+        }
+        DWORD closedWith = 1;
+        ASSERT_TRUE(first.Close(window, kEndWaitMs, closedWith));
+        EXPECT_EQ(closedWith, 0u);
+    }
+}
 
 } // namespace
