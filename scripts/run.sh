@@ -47,9 +47,6 @@ done
 vx_log "starting Vandrelix.exe and pressing AutoPlay"
 wine "$program" </dev/null >/dev/null 2>&1 &
 wine "$remote" wait 60 </dev/null
-# Beside the game, as a person places it: squares under the program's own
-# window cannot be seen, so they would be neither read nor clicked.
-wine "$remote" place 980 40 </dev/null
 wine "$remote" start 60 </dev/null
 
 counters() { wine "$remote" counters </dev/null 2>/dev/null | tr -d '\r' || true; }

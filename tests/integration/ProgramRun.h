@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,18 +73,19 @@ inline ToolRun RunProgramRemote(const std::string& args, DWORD timeoutMs = 60000
 }
 
 // Vandrelix.exe started from a folder of its own with `settings` as its
-// settings file, its window moved to `place` (screen pixels), off the game.
+// settings file; left where it opens, or its window moved to `place` (screen
+// pixels), as a person drags it.
 class PlayingProgram {
 public:
-    PlayingProgram(const std::string& settings, POINT place)
+    explicit PlayingProgram(const std::string& settings, std::optional<POINT> place = std::nullopt)
     {
         std::ofstream(m_folder.IniPath(), std::ios::binary) << settings;
         if (!m_process.Start(m_folder)) {
             return;
         }
         m_window = m_process.WaitForMainWindow(30000);
-        if (m_window != nullptr) {
-            SetWindowPos(m_window, nullptr, place.x, place.y, 0, 0,
+        if (m_window != nullptr && place) {
+            SetWindowPos(m_window, nullptr, place->x, place->y, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }

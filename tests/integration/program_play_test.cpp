@@ -1,9 +1,10 @@
 // The real program, Vandrelix.exe, as its users run it: started as a process
-// beside its support library, AutoPlay pressed from outside with a real click
-// (the program_remote tool, as scripts/run.sh does), whole games played on
-// the stand-in, and its four counters read through the message it answers
-// for them: they equal what the stand-in's log says. The game runs on the
-// test's clock, which moves on once the program has done what there was to do.
+// beside its support library and the stand-in, neither moved, AutoPlay
+// pressed from outside with a real click (the program_remote tool, as
+// scripts/run.sh does), whole games played on the stand-in, and its four
+// counters read through the message it answers for them: they equal what
+// the stand-in's log says. The game runs on the test's clock, which moves on
+// once the program has done what there was to do.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -18,19 +19,35 @@
 
 namespace {
 
-TEST(ProgramPlayTest, TheProgramPlaysWholeGamesStartedFromOutsideAndItsCountersMatchTheLog)
+using standin::JsonValue;
+
+// Started as a new user starts them, neither window moved: the stand-in at
+// its default place and the program where it opens. The program must not
+// hide any of the game, and the stand-in's sentinel, which catches clicks
+// outside the game's window, must be there.
+void ExpectSideBySide(standin::StandinProcess& game, HWND program)
 {
-    standin::StandinProcess game;
-    std::string error;
-    ASSERT_TRUE(game.Start(vxplay::ClockedGame({"--seed", "29", "--games", "2"}), error)) << error;
-    standin::SettleWindow(game.Window());
+    EXPECT_NE(game.WindowEvent()["sentinel_hwnd"].integer, 0) << "no sentinel";
+    RECT gameRect{};
+    RECT programRect{};
+    RECT overlap{};
+    ASSERT_TRUE(GetWindowRect(game.Window(), &gameRect));
+    ASSERT_TRUE(GetWindowRect(program, &programRect));
+    EXPECT_FALSE(IntersectRect(&overlap, &gameRect, &programRect))
+        << "the program's window covers the game's at " << overlap.left << "," << overlap.top << "-"
+        << overlap.right << "," << overlap.bottom;
+}
 
-    vxplay::PlayingProgram program("[SPEED]\r\nPlaySpeed:=1\r\n", POINT{980, 40});
-    ASSERT_NE(program.Window(), nullptr);
+// Presses AutoPlay from outside, as a person would, and keeps the game's
+// clock until the stand-in has played all its games; the stand-in's log.
+std::vector<JsonValue> PlayAllGames(standin::StandinProcess& game, const vxplay::PlayingProgram& program)
+{
     const vxplay::ToolRun start = vxplay::RunProgramRemote("start 60", 90000);
-    ASSERT_TRUE(start.ended) << start.output;
-    ASSERT_EQ(start.exitCode, 0u) << start.output;
-
+    EXPECT_TRUE(start.ended) << start.output;
+    EXPECT_EQ(start.exitCode, 0u) << start.output;
+    if (start.exitCode != 0) {
+        return game.Events();
+    }
     vxplay::GameClockKeeper keeper(game, [&] {
         vxremote::Counters c;
         if (!vxremote::ReadCounters(program.Window(), c)) {
@@ -45,7 +62,21 @@ TEST(ProgramPlayTest, TheProgramPlaysWholeGamesStartedFromOutsideAndItsCountersM
         keeper();
     }
     EXPECT_TRUE(game.WaitExit(0, standinExit)) << "the stand-in's games did not end";
-    const std::vector<standin::JsonValue> events = game.Events();
+    return game.Events();
+}
+
+TEST(ProgramPlayTest, TheProgramPlaysWholeGamesStartedFromOutsideAndItsCountersMatchTheLog)
+{
+    standin::StandinProcess game;
+    std::string error;
+    ASSERT_TRUE(game.Start(vxplay::ClockedGame({"--seed", "29", "--games", "2"}), error)) << error;
+    standin::SettleWindow(game.Window());
+
+    vxplay::PlayingProgram program("[SPEED]\r\nPlaySpeed:=1\r\n");
+    ASSERT_NE(program.Window(), nullptr);
+    ExpectSideBySide(game, program.Window());
+
+    const std::vector<JsonValue> events = PlayAllGames(game, program);
     EXPECT_EQ(vxplay::CountEvents(events, "game_end"), 2);
     vxplay::ExpectCleanGames(events);
     vxplay::ExpectNoClickAstray(events);
@@ -76,6 +107,36 @@ TEST(ProgramPlayTest, TheProgramPlaysWholeGamesStartedFromOutsideAndItsCountersM
     EXPECT_EQ(vxplay::RunProgramRemote("close").exitCode, 0u);
     DWORD exitCode = 1;
     EXPECT_TRUE(program.WaitExit(5000, exitCode));
+    EXPECT_EQ(exitCode, 0u);
+}
+
+TEST(ProgramPlayTest, APredictionRangeOutsideTheFiveInTheSettingsFilePlaysTheDefaultRange)
+{
+    standin::StandinProcess game;
+    std::string error;
+    ASSERT_TRUE(game.Start(vxplay::ClockedGame({"--seed", "31", "--games", "1"}), error)) << error;
+    standin::SettleWindow(game.Window());
+
+    vxplay::PlayingProgram program("[SPEED]\r\nPlaySpeed:=1\r\n[GAME]\r\npredict=9\r\n");
+    ASSERT_NE(program.Window(), nullptr);
+    ExpectSideBySide(game, program.Window());
+
+    const std::vector<JsonValue> events = PlayAllGames(game, program);
+    EXPECT_EQ(vxplay::CountEvents(events, "game_end"), 1);
+    vxplay::ExpectCleanGames(events);
+    vxplay::ExpectNoClickAstray(events);
+    int predictions = 0;
+    for (const JsonValue& e : events) {
+        if (e["event"].Str() == "click" && e["target"].Str() == "predict") {
+            ++predictions;
+            EXPECT_EQ(e["range"].Str(), "61-75");
+        }
+    }
+    EXPECT_GE(predictions, 1);
+
+    EXPECT_EQ(vxplay::RunProgramRemote("close").exitCode, 0u);
+    DWORD exitCode = 1;
+    EXPECT_TRUE(program.WaitExit(15000, exitCode));
     EXPECT_EQ(exitCode, 0u);
 }
 

@@ -6,9 +6,6 @@
 //                                   PlayHint or Collapse
 //   program_remote start [SECONDS]  presses AutoPlay until auto-play has
 //                                   started (default: try for 30 s)
-//   program_remote place X Y        moves the main window to screen pixel
-//                                   (X, Y), as a person drags it beside the
-//                                   browser
 //   program_remote counters         prints "games=N hiscore=N tokens=N bingos=N"
 //   program_remote close            closes the program as its close box does
 //                                   and waits (up to 15 s) for it to end
@@ -29,7 +26,7 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: program_remote wait [SECONDS] | press AutoPlay|ShowHint|PlayHint|Collapse |\n"
-                 "       start [SECONDS] | place X Y | counters | close\n");
+                 "       start [SECONDS] | counters | close\n");
     return 2;
 }
 
@@ -106,19 +103,6 @@ int Close()
     return 0;
 }
 
-int Place(int x, int y)
-{
-    const HWND window = MainWindowOrSay();
-    if (window == nullptr) {
-        return 1;
-    }
-    if (!SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
-        std::fprintf(stderr, "program_remote: the window could not be moved\n");
-        return 1;
-    }
-    return 0;
-}
-
 int PrintCounters()
 {
     const HWND window = MainWindowOrSay();
@@ -147,9 +131,6 @@ int main(int argc, char** argv)
     if (command == "start" && argc <= 3) {
         const int seconds = argc == 3 ? std::atoi(argv[2]) : 30;
         return seconds > 0 ? Start(seconds) : Usage();
-    }
-    if (command == "place" && argc == 4) {
-        return Place(std::atoi(argv[2]), std::atoi(argv[3]));
     }
     if (command == "counters" && argc == 2) {
         return PrintCounters();
