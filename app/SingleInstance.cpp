@@ -34,6 +34,23 @@ std::vector<HWND> UnownedTopLevelWindowsOf(DWORD processId)
     return search.found;
 }
 
+// Asks the main window of process `processId` to come to the front; whether
+// it answered.
+bool WakeMainWindowOf(DWORD processId)
+{
+    // This start has just been made by the user, so it may hand the
+    // foreground on.
+    AllowSetForegroundWindow(processId);
+    for (HWND window : UnownedTopLevelWindowsOf(processId)) {
+        DWORD_PTR answer = 0;
+        if (SendMessageTimeoutA(window, ComeToFrontMessage(), 0, 0, SMTO_ABORTIFHUNG, kAnswerWaitMs, &answer) != 0 &&
+            static_cast<LRESULT>(answer) == kComeToFrontAnswer) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 UINT ComeToFrontMessage()
@@ -45,26 +62,24 @@ UINT ComeToFrontMessage()
 SingleInstance SingleInstance::Claim(const char* name)
 {
     SingleInstance claim;
-    claim.m_mapping.Attach(
-        CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kClaimSize, name));
+    const HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kClaimSize, name);
     // Read before anything else can change the thread's last error.
     const bool existed = GetLastError() == ERROR_ALREADY_EXISTS;
+    claim.m_mapping.Attach(mapping);
     if (claim.m_mapping.IsNull()) {
         return claim;
     }
     claim.m_view.Attach(MapViewOfFile(claim.m_mapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, kClaimSize));
-    if (claim.m_view.IsNull()) {
-        // The first copy keeps its claim even without the view: a later
-        // start then only waits for a process id that never comes.
-        claim.m_state = existed ? State::Taken : State::First;
-        return claim;
-    }
     if (existed) {
         claim.m_state = State::Taken;
-    } else {
-        InterlockedExchange(static_cast<LONG*>(claim.m_view.Get()), static_cast<LONG>(GetCurrentProcessId()));
-        claim.m_state = State::First;
+        return claim;
     }
+    // Without the view the claim holds all the same: a later start then waits
+    // in vain for the process id, and ends.
+    if (!claim.m_view.IsNull()) {
+        InterlockedExchange(static_cast<LONG*>(claim.m_view.Get()), static_cast<LONG>(GetCurrentProcessId()));
+    }
+    claim.m_state = State::First;
     return claim;
 }
 
@@ -90,23 +105,8 @@ SingleInstance SingleInstance::ClaimOrWakeFirst(const char* name, DWORD waitMs)
                 return claim;
             }
         }
-        // With this look let go: it must not keep the claim alive once the
-        // first copy has let go of it.
+        // The look above has let go of the claim: held through the wait, it
+        // would keep the claim alive after the first copy had let go of it.
         Sleep(kPollMs);
     }
-}
-
-bool WakeMainWindowOf(DWORD processId)
-{
-    // This start has just been made by the user, so it may hand the
-    // foreground on.
-    AllowSetForegroundWindow(processId);
-    for (HWND window : UnownedTopLevelWindowsOf(processId)) {
-        DWORD_PTR answer = 0;
-        if (SendMessageTimeoutA(window, ComeToFrontMessage(), 0, 0, SMTO_ABORTIFHUNG, kAnswerWaitMs, &answer) != 0 &&
-            static_cast<LRESULT>(answer) == kComeToFrontAnswer) {
-            return true;
-        }
-    }
-    return false;
 }

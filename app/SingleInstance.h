@@ -56,7 +56,3 @@ private:
     vx::KernelObject m_mapping;
     vx::MappedView m_view;
 };
-
-// Asks the main window of process `processId` (among its top-level windows,
-// hidden ones too) to come to the front; whether it answered.
-bool WakeMainWindowOf(DWORD processId);

@@ -149,14 +149,19 @@ std::optional<DWORD> StartAgain(const ProgramFolder& folder)
     return exitCode;
 }
 
+std::string CaptionOf(HWND window)
+{
+    char caption[128] = {};
+    GetWindowTextA(window, caption, sizeof(caption));
+    return caption;
+}
+
 // The shown windows with the main caption, of every process.
 int ShownMainWindows()
 {
     int shown = 0;
     vxtest::FindShownWindow([&shown](HWND window) {
-        char caption[128] = {};
-        GetWindowTextA(window, caption, sizeof(caption));
-        shown += std::string(caption) == vxapp::kMainCaption ? 1 : 0;
+        shown += CaptionOf(window) == vxapp::kMainCaption ? 1 : 0;
         return false;  // on to the next
     });
     return shown;
@@ -207,9 +212,7 @@ HWND OptionsDialogOf(DWORD processId)
     return vxtest::FindShownWindow([processId](HWND window) {
         DWORD owner = 0;
         GetWindowThreadProcessId(window, &owner);
-        char caption[64] = {};
-        GetWindowTextA(window, caption, sizeof(caption));
-        return owner == processId && std::string(caption) == "Program options";
+        return owner == processId && CaptionOf(window) == "Program options";
     });
 }
 
@@ -264,7 +267,7 @@ TEST(SecondStart, BringsTheFirstCopysWindowBackAndToTheFront)
         EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(window) && !IsIconic(window); }));
         const HWND front = options != nullptr ? options : window;
         EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == front; }))
-            << "in front: " << vxtest::ClassOf(GetForegroundWindow());
+            << "in front: \"" << CaptionOf(GetForegroundWindow()) << "\"";
         if (c.before == Before::InTheTray && vxapp::WineTrayWindow() != nullptr) {
             EXPECT_TRUE(WaitFor([] { return vxapp::WineTrayIcon() == nullptr; })) << "the tray icon stayed";
         }
