@@ -11,12 +11,15 @@
 
 #include "Input.h"
 #include "tests/app/ProgramProcess.h"
+#include "tests/app/WineTray.h"
 #include "tests/support/WindowSearch.h"
 
 namespace {
 
 using vxapp::ProgramFolder;
 using vxapp::ProgramProcess;
+using vxapp::WineTrayIcon;
+using vxapp::WineTrayWindow;
 using vxtest::ClassOf;
 
 constexpr DWORD kStartWaitMs = 30000;
@@ -33,21 +36,6 @@ bool WaitFor(const std::function<bool()>& done, DWORD ms = kEventWaitMs)
         Sleep(20);
     }
     return true;
-}
-
-// The icon in Wine's own tray window, while that window shows one.
-HWND WineTrayIcon()
-{
-    const HWND tray = FindWindowA("__winex11_standalone_tray", nullptr);
-    if (tray == nullptr || !IsWindowVisible(tray)) {
-        return nullptr;
-    }
-    for (HWND icon = GetWindow(tray, GW_CHILD); icon != nullptr; icon = GetWindow(icon, GW_HWNDNEXT)) {
-        if (ClassOf(icon) == "__winex11_tray_icon" && IsWindowVisible(icon)) {
-            return icon;
-        }
-    }
-    return nullptr;
 }
 
 // A popup menu of the process that shows.
@@ -90,7 +78,7 @@ TEST(ProgramInTheTray, ComesBackByADoubleClickOnItsIconAndEndsWithCodeZeroByExit
     ASSERT_NE(window, nullptr);
 
     HWND icon = MinimiseIntoTray(window);
-    if (icon == nullptr && !IsWindowVisible(window) && FindWindowA("__winex11_standalone_tray", nullptr) == nullptr) {
+    if (icon == nullptr && !IsWindowVisible(window) && WineTrayWindow() == nullptr) {
         // A desktop with a notification area of its own: nothing of Wine's to click.
         PostMessageA(window, WM_COMMAND, 32789, 0);
         DWORD code = 0;
