@@ -24,6 +24,7 @@
 #include "tests/app/BrokenSettingsFiles.h"
 #include "tests/app/SettingsFileBeside.h"
 #include "tests/skin/SkinPixels.h"
+#include "tests/support/DesktopWindow.h"
 #include "tests/support/PumpedWait.h"
 
 namespace {
@@ -284,6 +285,69 @@ TEST_F(MainDialogTest, MinimisedWithMinimizeToTrayItHidesAMomentLater)
     // Only once: the tick does not come again.
     EXPECT_EQ(KillTimer(dialog, 103), 0);
     Shell_NotifyIconA(NIM_DELETE, &g_trayIconData);
+}
+
+// A minimised window has an empty client area here, so nothing of what it
+// paints shows. The first shells gave it one, its icon's place; this one,
+// given to the dialog while it is minimised, is its whole minimised frame, so
+// that its picture can be seen.
+WNDPROC g_dialogProcedure = nullptr;
+
+LRESULT CALLBACK WholeFrameWhenMinimised(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCALCSIZE && (GetWindowLongA(window, GWL_STYLE) & WS_MINIMIZE) != 0) {
+        return 0;
+    }
+    return CallWindowProcA(g_dialogProcedure, window, message, wParam, lParam);
+}
+
+TEST_F(MainDialogTest, MinimisedItShowsItsIconInTheMiddleOfItsClientArea)
+{
+    CBaseTemplateDlg& dialog = Open();
+    g_dialogProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WholeFrameWhenMinimised)));
+    dialog.Send(WM_SYSCOMMAND, SC_MINIMIZE);
+    vxtest::PumpedWait(200);
+    ASSERT_TRUE(dialog.IsIconic());
+    const RECT client = dialog.ClientRect();
+    ASSERT_FALSE(IsRectEmpty(&client));
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    vxtest::PumpedWait(200);
+    const vxtest::Pixels shown = vxtest::ClientPixels(dialog, client);
+
+    // The icon's own pixels: those it paints alike on black and on white.
+    const int width = GetSystemMetrics(SM_CXICON);
+    const int height = GetSystemMetrics(SM_CYICON);
+    auto iconOn = [&](COLORREF background) {
+        const vx::WindowDc screen(nullptr);
+        const vx::MemoryDc dc(screen);
+        const vx::Bitmap bitmap = vx::Bitmap::CreateCompatible(screen, width, height);
+        const vx::SelectGuard selected(dc, bitmap.Get());
+        vxtest::FillSolid(dc, RECT{0, 0, width, height}, background);
+        DrawIcon(dc, 0, 0, dialog.Icon());
+        return vxtest::Pixels{RECT{0, 0, width, height}, vxtest::CapturePixels(dc, 0, 0, width, height)};
+    };
+    const vxtest::Pixels onBlack = iconOn(RGB(0, 0, 0));
+    const vxtest::Pixels onWhite = iconOn(RGB(255, 255, 255));
+
+    // Centred, halves dropped toward zero: a client area lower than the icon
+    // starts it above its top.
+    const int left = (client.right - width + 1) / 2;
+    const int top = (client.bottom - height + 1) / 2;
+    int compared = 0;
+    int differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (onBlack.At(x, y) != onWhite.At(x, y) || !shown.Holds(left + x, top + y)) {
+                continue;
+            }
+            ++compared;
+            differing += shown.At(left + x, top + y) != onBlack.At(x, y);
+        }
+    }
+    EXPECT_GT(compared, width * 4) << "too little of the icon in a client area of " << Text(client);
+    EXPECT_EQ(differing, 0) << "of " << compared << " pixels of the icon at (" << left << ", " << top << ")";
+    SetWindowLongPtrA(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_dialogProcedure));
 }
 
 class BrokenSettingsOnStart : public MainDialogTest, public ::testing::WithParamInterface<vxapp::BrokenFile> {};
