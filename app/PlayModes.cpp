@@ -40,14 +40,6 @@ PlayTimeLimit PlayTimeLimitFor(int playTime)
     return PlayTimeLimit{};
 }
 
-PlayMode ModeOf(PlayFlags flags)
-{
-    if (!flags.autoPlay) {
-        return PlayMode::Monitoring;
-    }
-    return flags.playHintMode ? PlayMode::PlayHintRun : PlayMode::AutoPlay;
-}
-
 PlayFlags AfterToggle(PlayFlags flags, bool gameAreaFound)
 {
     if (flags.autoPlay || !gameAreaFound) {

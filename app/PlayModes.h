@@ -63,16 +63,12 @@ PlayTimeLimit PlayTimeLimitFor(int playTime);
 
 // --- the play modes ---
 
-enum class PlayMode { Monitoring, AutoPlay, PlayHintRun };
-
 struct PlayFlags {
     bool autoPlay = false;
     bool playHintMode = false;
 
     bool operator==(const PlayFlags&) const = default;
 };
-
-PlayMode ModeOf(PlayFlags flags);
 
 // The flags after the toggle. A stop always ends in monitoring. A start needs
 // the game area (`gameAreaFound`, asked only when auto-play is off); when it

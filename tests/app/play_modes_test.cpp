@@ -1,8 +1,7 @@
 // The play modes and the timers' arithmetic as plain code: the auto-play pace,
-// the play-time limit, the transitions between monitoring, auto-play and a
-// play-hint run (with the two mended stops), the emergency stop's hold clock,
-// the status line texts, the elapsed clock and the counters' answer to the
-// outside.
+// the play-time limit, the stops an auto-play tick makes after its step, the
+// emergency stop's hold clock, the status line texts, the elapsed clock and
+// the counters' answer to the outside.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,137 +49,38 @@ TEST(PlayModesTest, PlayTimeArmsOneToTwentyFourHoursOrNoLimit)
     }
 }
 
-// --- the transitions ---------------------------------------------------------------
+// --- the stops of an auto-play tick ---------------------------------------------------
+// (The moves among the play modes are driven on the hosted dialog, in
+// tests/integration/play_mode_transitions_test.cpp.)
 
-enum class Event {
-    AutoPlayPressed,
-    PlayHintPressed,
-    TickWithoutWindow,   // an auto-play tick finds no game window
-    StepSeesPlayAgain,   // an auto-play step's scan shows position 82
-    HeldStill,           // the emergency stop's hold has lasted 3 s
-    PlayHintStepDone,    // a step of a play-hint run has made its clicks
-};
-
-struct Facts {
-    bool areaFound = true;        // LocateGameArea at a start
-    bool gameReady = true;        // GameScreen::IsReady
-    bool stepReady = true;        // no decision waits for the worker
-    bool hasWindow = true;
-    bool alwaysPlayAgain = true;
-    bool overAutoPlay = false;    // the held pointer is over the AutoPlay button
-    bool clicked = false;         // the step's list was not empty
-    DWORD sincePressMs = 0;
-};
-
-// An event as the dialog's handlers take it: every start and stop goes
-// through the toggle.
-PlayFlags Apply(PlayFlags from, Event event, const Facts& f)
+TEST(PlayModesTest, APlayHintRunEndsAtItsFirstClickOrAtItsFirstStepAfterThreeSeconds)
 {
-    bool toggles = false;
-    switch (event) {
-    case Event::AutoPlayPressed:
-        toggles = true;
-        break;
-    case Event::PlayHintPressed:
-        toggles = PlayHintMayStart(f.gameReady, from.autoPlay, f.stepReady);
-        if (toggles) {
-            from.playHintMode = true;
-        }
-        break;
-    case Event::TickWithoutWindow:
-        toggles = LostWindowStops(from.autoPlay, f.hasWindow);
-        break;
-    case Event::StepSeesPlayAgain:
-        toggles = GameEndStops(f.alwaysPlayAgain, StatusWith({82}));
-        break;
-    case Event::HeldStill:
-        toggles = from.autoPlay && !f.overAutoPlay;
-        break;
-    case Event::PlayHintStepDone:
-        toggles = PlayHintRunEnds(from.playHintMode, f.clicked, f.sincePressMs);
-        break;
+    const struct {
+        bool playHintMode;
+        bool clicked;
+        DWORD sincePressMs;
+        bool ends;
+    } cases[] = {
+        {true, true, 0, true},
+        {true, false, 2999, false},
+        {true, false, 3000, true},
+        // Ordinary auto-play goes on after its clicks.
+        {false, true, 5000, false},
+        {false, false, 5000, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlayHintRunEnds(c.playHintMode, c.clicked, c.sincePressMs), c.ends)
+            << c.playHintMode << " " << c.clicked << " " << c.sincePressMs;
     }
-    return toggles ? AfterToggle(from, f.areaFound) : from;
 }
 
-struct Step {
-    Event event;
-    Facts facts;
-    PlayMode mode;        // the mode after the event
-};
-
-const char* Name(PlayMode mode)
+TEST(PlayModesTest, TheLostWindowStopsOnlyAutoPlayThatStillRuns)
 {
-    switch (mode) {
-    case PlayMode::Monitoring: return "monitoring";
-    case PlayMode::AutoPlay: return "auto-play";
-    case PlayMode::PlayHintRun: return "play-hint run";
-    }
-    return "?";
-}
-
-TEST(PlayModesTest, TransitionsBetweenMonitoringAutoPlayAndThePlayHintRun)
-{
-    using M = PlayMode;
-    using E = Event;
-    const Facts ok;
-    const Facts notFound{.areaFound = false};
-    const Facts notReady{.gameReady = false};
-    const Facts waiting{.stepReady = false};
-    const Facts noWindow{.hasWindow = false};
-    const Facts playAgainOff{.alwaysPlayAgain = false};
-    const Facts overButton{.overAutoPlay = true};
-    const Facts clicked{.clicked = true};
-    const Facts nothingYet{.sincePressMs = 2999};
-    const Facts givenUp{.sincePressMs = 3000};
-
-    struct Case {
-        const char* name;
-        std::vector<Step> steps;
-    };
-    const std::vector<Case> cases = {
-        {"AutoPlay starts and stops", {{E::AutoPlayPressed, ok, M::AutoPlay}, {E::AutoPlayPressed, ok, M::Monitoring}}},
-        {"no start without the game area", {{E::AutoPlayPressed, notFound, M::Monitoring}}},
-        {"Play Hint starts a run", {{E::PlayHintPressed, ok, M::PlayHintRun}}},
-        {"Play Hint needs the game area ready", {{E::PlayHintPressed, notReady, M::Monitoring}}},
-        {"Play Hint waits for a decision in hand", {{E::PlayHintPressed, waiting, M::Monitoring}}},
-        {"Play Hint does nothing during auto-play",
-         {{E::AutoPlayPressed, ok, M::AutoPlay}, {E::PlayHintPressed, ok, M::AutoPlay}}},
-        {"AutoPlay ends a play-hint run", {{E::PlayHintPressed, ok, M::PlayHintRun}, {E::AutoPlayPressed, ok, M::Monitoring}}},
-        {"a refused Play Hint leaves the next AutoPlay an ordinary one",
-         {{E::PlayHintPressed, notFound, M::Monitoring}, {E::AutoPlayPressed, ok, M::AutoPlay},
-          {E::PlayHintStepDone, clicked, M::AutoPlay}}},
-        {"the lost window stops auto-play", {{E::AutoPlayPressed, ok, M::AutoPlay}, {E::TickWithoutWindow, noWindow, M::Monitoring}}},
-        {"the lost window stops a play-hint run",
-         {{E::PlayHintPressed, ok, M::PlayHintRun}, {E::TickWithoutWindow, noWindow, M::Monitoring}}},
-        {"a stop earlier in the tick is not undone by the lost window",
-         {{E::AutoPlayPressed, ok, M::AutoPlay}, {E::StepSeesPlayAgain, playAgainOff, M::Monitoring},
-          {E::TickWithoutWindow, noWindow, M::Monitoring}}},
-        {"the window there: auto-play goes on", {{E::AutoPlayPressed, ok, M::AutoPlay}, {E::TickWithoutWindow, ok, M::AutoPlay}}},
-        {"a game end with Always play again off stops",
-         {{E::AutoPlayPressed, ok, M::AutoPlay}, {E::StepSeesPlayAgain, playAgainOff, M::Monitoring}}},
-        {"a game end with Always play again on goes on",
-         {{E::AutoPlayPressed, ok, M::AutoPlay}, {E::StepSeesPlayAgain, ok, M::AutoPlay}}},
-        {"the emergency stop", {{E::AutoPlayPressed, ok, M::AutoPlay}, {E::HeldStill, ok, M::Monitoring}}},
-        {"a hold over AutoPlay is no emergency", {{E::AutoPlayPressed, ok, M::AutoPlay}, {E::HeldStill, overButton, M::AutoPlay}}},
-        {"a play-hint run ends after its first click", {{E::PlayHintPressed, ok, M::PlayHintRun}, {E::PlayHintStepDone, clicked, M::Monitoring}}},
-        {"a play-hint run waits up to 3 s for something to click",
-         {{E::PlayHintPressed, ok, M::PlayHintRun}, {E::PlayHintStepDone, nothingYet, M::PlayHintRun},
-          {E::PlayHintStepDone, givenUp, M::Monitoring}}},
-        {"ordinary auto-play goes on after its clicks", {{E::AutoPlayPressed, ok, M::AutoPlay}, {E::PlayHintStepDone, clicked, M::AutoPlay}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PlayFlags flags;
-        for (size_t i = 0; i < c.steps.size(); ++i) {
-            flags = Apply(flags, c.steps[i].event, c.steps[i].facts);
-            EXPECT_STREQ(Name(ModeOf(flags)), Name(c.steps[i].mode)) << "after step " << i;
-            // Monitoring never keeps a play-hint request.
-            if (!flags.autoPlay) {
-                EXPECT_FALSE(flags.playHintMode) << "after step " << i;
-            }
-        }
-    }
+    EXPECT_TRUE(LostWindowStops(true, false));
+    EXPECT_FALSE(LostWindowStops(true, true));
+    // A stop made earlier in the same tick (a game's end) is not turned into
+    // a start by the window's loss.
+    EXPECT_FALSE(LostWindowStops(false, false));
 }
 
 TEST(PlayModesTest, TheRescannedPointIsClickedOnlyWhileTheCardsShow)
