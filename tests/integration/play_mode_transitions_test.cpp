@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,7 +117,7 @@ private:
 
 struct Play {
     HostedProgram& program;
-    StandinGame& game;
+    StandinGame* game;  // null: no game runs
     TimerTickLog& ticks;
     Worker& worker;
 
@@ -138,9 +139,9 @@ struct Play {
             done = true;
             break;
         case Event::NextStep: done = WaitForTick(TIMER_AUTOPLAY); break;
-        case Event::NextClick: done = game.WaitForClicks(game.EventCount(), 1, 10000); break;
+        case Event::NextClick: done = game->WaitForClicks(game->EventCount(), 1, 10000); break;
         case Event::GameWindowCloses:
-            game.process.Stop();
+            game->process.Stop();
             done = WaitForTick(TIMER_AUTOPLAY);
             break;
         case Event::HeldStill: {
@@ -237,7 +238,8 @@ testing::AssertionResult ShowsMode(HostedProgram& program, Mode mode, const char
     }
     std::string timers;
     if (running) {
-        timers = playTime < kNeverStop ? "auto-play, play-time limit, clock, keep-in-front" : "auto-play, clock, keep-in-front";
+        timers = playTime < kNeverStop ? "auto-play, play-time limit, clock, keep-in-front"
+                                       : "auto-play, clock, keep-in-front";
     }
     const std::string armed = ArmedPlayTimers(program.Window());
     if (armed != timers) {
@@ -260,7 +262,7 @@ struct Step {
 
 struct Case {
     const char* name;
-    std::vector<std::string> game;
+    std::vector<std::string> game;  // the stand-in's switches; none: no game runs
     std::vector<Step> steps;
     bool alwaysPlayAgain = true;
     int playTime = 0;  // a limit of an hour, armed at each start
@@ -271,6 +273,9 @@ TEST(PlayModeTransitionsTest, EachEventLeavesTheDialogInTheModeItLeadsTo)
     using E = Event;
     using M = Mode;
     const std::vector<Case> cases = {
+        {"neither AutoPlay nor Play Hint starts anything without a game",
+         {},
+         {{E::PressAutoPlay, M::Monitoring, kNoGameLine}, {E::PressPlayHint, M::Monitoring, kNoGameLine}}},
         {"auto-play goes on after its clicks, Play Hint does nothing meanwhile, AutoPlay stops it",
          kStillGame,
          {{E::PressAutoPlay, M::AutoPlay, kPlayingLine},
@@ -311,16 +316,23 @@ TEST(PlayModeTransitionsTest, EachEventLeavesTheDialogInTheModeItLeadsTo)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StandinGame game(c.game);
-        ASSERT_TRUE(game.started) << game.error;
+        std::unique_ptr<StandinGame> game;
+        if (!c.game.empty()) {
+            game = std::make_unique<StandinGame>(c.game);
+            ASSERT_TRUE(game->started) << game->error;
+        }
         HostedProgram program;
         AlwaysHint = false;
         AlwaysPlayAgain = c.alwaysPlayAgain;
         PlayTime = c.playTime;
-        ASSERT_TRUE(program.FindsTheGame());
+        if (game) {
+            ASSERT_TRUE(program.FindsTheGame());
+        } else {
+            ASSERT_TRUE(program.WaitForLine(0, kNoGameLine, 10000)) << program.Line(0);
+        }
         TimerTickLog ticks(program.Window());
         Worker worker;
-        Play play{program, game, ticks, worker};
+        Play play{program, game.get(), ticks, worker};
         for (size_t i = 0; i < c.steps.size(); ++i) {
             const Step& step = c.steps[i];
             SCOPED_TRACE(testing::Message() << "step " << i << ", " << Name(step.event));
