@@ -126,10 +126,7 @@ private:
 class ButtonCaptureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MoveMouseTo(1200, 1000);
-        ASSERT_TRUE(dialog.Create());
-        dialog.SetPos(HWND_TOP, 60, 40, 0, 0, SWP_NOSIZE);
-        dialog.SetForeground();
+        ASSERT_TRUE(dialog.Open());
         PumpDialog(dialog, 100);
     }
     void TearDown() override {

@@ -13,7 +13,6 @@
 #include "game/Engine.h"
 #include "game/GameScreen.h"
 #include "resources/AppIds.h"
-#include "screen/Input.h"
 #include "settings/Settings.h"
 #include "tests/skin/SkinPixels.h"
 #include "tests/skin/SkinTestDialog.h"
@@ -48,10 +47,7 @@ protected:
         g_blinkPhase = false;
         g_blinkCounter = 0;
         for (POINT& marker : g_lastMarkers) marker = POINT{0, 0};
-        MoveMouseTo(1200, 1000);
-        ASSERT_TRUE(dialog.Create());
-        dialog.SetPos(HWND_TOP, 60, 40, 0, 0, SWP_NOSIZE);
-        dialog.SetForeground();
+        ASSERT_TRUE(dialog.Open());
         PumpDialog(dialog, 50);
     }
     void TearDown() override {

@@ -100,10 +100,7 @@ constexpr LineTexts kLongTexts = {"Monitoring game... quietly, patiently", "102:
 class SkinDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MoveMouseTo(1200, 1000);
-        ASSERT_TRUE(dialog.Create());
-        dialog.SetPos(HWND_TOP, 60, 40, 0, 0, SWP_NOSIZE);
-        dialog.SetForeground();
+        ASSERT_TRUE(dialog.Open());
         PaintAll();
     }
     void TearDown() override {

@@ -12,7 +12,6 @@
 #include "framework/GdiCounters.h"
 #include "game/Engine.h"
 #include "game/GameScreen.h"
-#include "screen/Input.h"
 #include "settings/Settings.h"
 #include "tests/skin/SkinTestDialog.h"
 #include "tests/support/Bitmap24.h"
@@ -21,10 +20,8 @@ using vxtest::PumpDialog;
 
 TEST(SkinGdiTest, HandlesStayLevelOverTwentyThousandPaintsAndHints) {
     const bool savedAlwaysHint = AlwaysHint;
-    MoveMouseTo(1200, 1000);
     vxtest::SkinTestDialog dialog;
-    ASSERT_TRUE(dialog.Create());
-    dialog.SetPos(HWND_TOP, 60, 40, 0, 0, SWP_NOSIZE);
+    ASSERT_TRUE(dialog.Open());
     PumpDialog(dialog, 50);
 
     g_regionBitmaps[78].Attach(vxtest::MakeFlat24(40, 16, RGB(200, 40, 40)));

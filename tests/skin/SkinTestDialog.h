@@ -12,6 +12,7 @@
 
 #include "framework/MessageLoop.h"
 #include "resources/AppIds.h"
+#include "screen/Input.h"
 #include "skin/KestoDisplay.h"
 #include "skin/SkinDialog.h"
 
@@ -60,6 +61,16 @@ public:
         SetCollapseButton(!collapsed);
     }
     using CSkinDialog::OnPaint;
+
+    // Made and put at (60, 40) in front, with the pointer parked far from it
+    // first so that no button starts out lit.
+    bool Open() {
+        MoveMouseTo(1200, 1000);
+        if (!Create()) return false;
+        SetPos(HWND_TOP, 60, 40, 0, 0, SWP_NOSIZE);
+        SetForeground();
+        return true;
+    }
 
 protected:
     bool OnInitDialog() override {
