@@ -51,9 +51,10 @@ inline ToolRun RunProgramRemote(const std::string& args, DWORD timeoutMs = 60000
     line.push_back('\0');
     const bool started =
         CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process) != 0;
+    const DWORD startError = started ? 0 : GetLastError();
     CloseHandle(output);
     if (!started) {
-        run.output = "cannot start " + command;
+        run.output = "cannot start " + command + " (error " + std::to_string(startError) + ")";
         DeleteFileA(outputPath.c_str());
         return run;
     }

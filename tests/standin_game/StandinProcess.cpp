@@ -63,7 +63,7 @@ bool StandinProcess::Start(const std::vector<std::string>& args, std::string& er
     std::vector<char> line(command.begin(), command.end());
     line.push_back('\0');
     if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_process)) {
-        error = "cannot start " + command;
+        error = "cannot start " + command + " (error " + std::to_string(GetLastError()) + ")";
         return false;
     }
     // Wait for the window, or for the game to give up early.
