@@ -178,11 +178,18 @@ vx_new_prefix() {
   WINEPREFIX="$prefix" wineboot -i </dev/null >/dev/null 2>&1
 }
 
-# For a prefix used on Xvfb, where no window manager runs: a window that Wine
-# hands to one (any window shown activated, every dialog) makes each close wait
-# 2 s for an answer that never comes. Unmanaged windows close at once.
-vx_unmanaged_windows() {
-  WINEPREFIX="$1" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+# For a prefix used on Xvfb, where nobody looks at the screen and no window
+# manager runs:
+# - a window that Wine hands to a window manager (any window shown activated,
+#   every dialog) makes each close wait 2 s for an answer that never comes;
+#   unmanaged windows close at once;
+# - a program that crashes would wait for a click on Wine's crash dialog,
+#   which nobody sees; without the dialog Wine's debugger prints the backtrace
+#   on the program's output and the program ends at once.
+vx_virtual_display_prefix() {
+  WINEPREFIX="$1" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 &&
+    WINEPREFIX="$1" wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+      </dev/null >/dev/null 2>&1
 }
 
 # The display and Wine prefix of a command that runs the programs (run.sh,
@@ -201,8 +208,9 @@ vx_start_desktop() {
   export WINEPREFIX="$BUILD_DIR/wineprefix"
   vx_log "preparing Wine prefix $WINEPREFIX"
   vx_new_prefix "$WINEPREFIX"
-  # A desktop of the user's own has a window manager: keep Wine's default there.
-  if [ -n "$started" ]; then vx_unmanaged_windows "$WINEPREFIX"; fi
+  # A desktop of the user's own has a window manager and someone to answer
+  # the crash dialog: keep Wine's defaults there.
+  if [ -n "$started" ]; then vx_virtual_display_prefix "$WINEPREFIX"; fi
 }
 
 # Stops the wineserver (and with it every Wine process) of one prefix.

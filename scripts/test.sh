@@ -71,7 +71,7 @@ for lane in $(seq 0 "$lanes"); do
   (
     export DISPLAY="$(cat "$VX_LANES_DIR/$lane/display")"
     vx_new_prefix "$prefix"
-    vx_unmanaged_windows "$prefix"
+    vx_virtual_display_prefix "$prefix"
   ) &
   VX_SETUP_PIDS+=($!)
 done
