@@ -3,19 +3,20 @@
 // 125 percent, and a cold locate of every screen the game shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "LocateTestSupport.h"
-#include "StandinProcess.h"
 #include "tests/standin_game/StandinProcess.h"
 #include "game/GameAreaLocator.h"
 #include "game/GameScreen.h"
 
 using namespace locatetest;
-using standinproc::Standin;
+using standin::JsonValue;
+using standin::StandinProcess;
 
 namespace {
 
@@ -28,34 +29,71 @@ bool HeldForTest(bool secondary)
     return !secondary && g_heldForTest;
 }
 
+std::vector<JsonValue> EventsNamed(StandinProcess& game, const std::string& name)
+{
+    std::vector<JsonValue> found;
+    for (const JsonValue& event : game.Events()) {
+        if (event["event"].Str() == name) {
+            found.push_back(event);
+        }
+    }
+    return found;
+}
+
 // Distinct page-view sizes, from the one the window started with through the
 // stand-in's resize events.
-std::vector<std::pair<long, long>> ViewSizes(const Standin& game)
+std::vector<std::pair<long, long>> ViewSizes(StandinProcess& game)
 {
-    std::vector<std::pair<long, long>> sizes;
-    const std::vector<long> start = standinproc::ListField(game.windowLine(), "view");
-    if (start.size() == 4) {
-        sizes.emplace_back(start[2] - start[0], start[3] - start[1]);
-    }
-    for (const std::string& line : game.Events("resize")) {
-        const std::pair<long, long> size{standinproc::IntField(line, "view_width"),
-                                         standinproc::IntField(line, "view_height")};
-        if (sizes.empty() || sizes.back() != size) {
+    const JsonValue& start = game.WindowEvent()["view"];
+    std::vector<std::pair<long, long>> sizes{{start[2].Int() - start[0].Int(), start[3].Int() - start[1].Int()}};
+    for (const JsonValue& resize : EventsNamed(game, "resize")) {
+        const std::pair<long, long> size{resize["view_width"].Int(), resize["view_height"].Int()};
+        if (sizes.back() != size) {
             sizes.push_back(size);
         }
     }
     return sizes;
 }
 
-std::vector<std::string> ZeroKeys(const Standin& game)
+std::vector<JsonValue> ZeroKeys(StandinProcess& game)
 {
-    std::vector<std::string> keys;
-    for (const std::string& line : game.Events("key")) {
-        if (standinproc::IntField(line, "vk") == '0') {
-            keys.push_back(line);
+    std::vector<JsonValue> keys;
+    for (const JsonValue& key : EventsNamed(game, "key")) {
+        if (key["vk"].Int() == '0') {
+            keys.push_back(key);
         }
     }
     return keys;
+}
+
+// The page view's top-left corner in window-relative pixels, as it is now.
+POINT ViewOffset(StandinProcess& game)
+{
+    const HWND view = reinterpret_cast<HWND>(static_cast<uintptr_t>(game.WindowEvent()["view_hwnd"].integer));
+    RECT frame{};
+    RECT viewRect{};
+    if (!GetWindowRect(game.Window(), &frame) || !GetWindowRect(view, &viewRect)) {
+        return POINT{0, 0};
+    }
+    return POINT{viewRect.left - frame.left, viewRect.top - frame.top};
+}
+
+// Starts the stand-in with the switches of one string, split at the spaces.
+testing::AssertionResult StartGame(StandinProcess& game, const std::string& switches)
+{
+    std::vector<std::string> args;
+    for (size_t at = 0; at < switches.size();) {
+        const size_t space = std::min(switches.find(' ', at), switches.size());
+        if (space > at) {
+            args.push_back(switches.substr(at, space - at));
+        }
+        at = space + 1;
+    }
+    std::string error;
+    if (!game.Start(args, error)) {
+        return testing::AssertionFailure() << error;
+    }
+    return testing::AssertionSuccess();
 }
 
 class StandinLocateTest : public ::testing::Test {
@@ -64,8 +102,6 @@ protected:
     {
         ResetLocateState(screen);
         g_heldForTest = false;
-        ASSERT_TRUE(standinproc::FileExists(standinproc::StandinExePath()))
-            << standinproc::StandinExePath();
     }
     void TearDown() override
     {
@@ -74,9 +110,9 @@ protected:
         ResetLocateState(screen);
     }
 
-    void ExpectAnchorInContent(const Standin& game)
+    void ExpectAnchorInContent(StandinProcess& game)
     {
-        const POINT view = game.ViewOffset();
+        const POINT view = ViewOffset(game);
         EXPECT_EQ(screen.anchorX, view.x + kContentAnchorX);
         EXPECT_EQ(screen.anchorY, view.y + kContentAnchorY);
     }
@@ -105,10 +141,10 @@ class StandinBrowserTest : public StandinLocateTest,
 
 TEST_P(StandinBrowserTest, ZoomResetOnceThenResizeThenAnchor)
 {
-    Standin game;
-    ASSERT_TRUE(game.Start(std::string("--class ") + GetParam() +
-                           " --view 800x550 --zoom 125 --start-screen game --pos 30,30"));
-    standin::SettleWindow(game.window());
+    StandinProcess game;
+    ASSERT_TRUE(StartGame(game, std::string("--class ") + GetParam() +
+                                    " --view 800x550 --zoom 125 --start-screen game --pos 30,30"));
+    standin::SettleWindow(game.Window());
 
     DWORD firstSight = 0;
     DWORD zoomCall = 0;
@@ -117,7 +153,7 @@ TEST_P(StandinBrowserTest, ZoomResetOnceThenResizeThenAnchor)
         const DWORD before = GetTickCount();
         const bool found = screen.LocateGameArea();
         if (i == 0) {
-            ASSERT_EQ(screen.gameWindow, game.window());
+            ASSERT_EQ(screen.gameWindow, game.Window());
             ASSERT_TRUE(g_newGameWindow);
             firstSight = before;
         }
@@ -127,7 +163,7 @@ TEST_P(StandinBrowserTest, ZoomResetOnceThenResizeThenAnchor)
         // The zoom reset waits for three seconds of the clock; each call sees
         // the stand-in's picture as it stands after the last one.
         vxtest::PumpedWait(200);
-        standin::SettleWindow(game.window());
+        standin::SettleWindow(game.Window());
         // Until the zoom reset, no Ctrl+0 reached the game.
         if (zoomCall == 0) {
             ASSERT_TRUE(ZeroKeys(game).empty()) << "call " << i;
@@ -136,22 +172,22 @@ TEST_P(StandinBrowserTest, ZoomResetOnceThenResizeThenAnchor)
         done = found && zoomCall != 0 && !sizes.empty() &&
                sizes.back() == std::make_pair(848L, 600L);
     }
-    ASSERT_TRUE(done) << game.logPath();
+    ASSERT_TRUE(done) << game.LogPath();
     EXPECT_GE(zoomCall - firstSight, 3000u);
 
     // Exactly one Ctrl+0, and the zoom went back to 100 percent.
-    const std::vector<std::string> keys = ZeroKeys(game);
+    const std::vector<JsonValue> keys = ZeroKeys(game);
     ASSERT_EQ(keys.size(), 1u);
-    EXPECT_EQ(standinproc::Field(keys[0], "ctrl"), "true");
-    const std::vector<std::string> zooms = game.Events("zoom");
+    EXPECT_TRUE(keys[0]["ctrl"].Bool());
+    const std::vector<JsonValue> zooms = EventsNamed(game, "zoom");
     ASSERT_EQ(zooms.size(), 1u);
-    EXPECT_EQ(standinproc::IntField(zooms[0], "from"), 125);
-    EXPECT_EQ(standinproc::IntField(zooms[0], "to"), 100);
+    EXPECT_EQ(zooms[0]["from"].Int(), 125);
+    EXPECT_EQ(zooms[0]["to"].Int(), 100);
 
     // The view went 800 x 550 -> 853 x 600 -> 848 x 600.
     EXPECT_EQ(ViewSizes(game), (std::vector<std::pair<long, long>>{
                                    {800, 550}, {853, 600}, {848, 600}}))
-        << game.logPath();
+        << game.LogPath();
 
     ExpectAnchorInContent(game);
     EXPECT_TRUE(g_anchorByBoardArt);
@@ -172,9 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Browsers, StandinBrowserTest, ::testing::Values("chrome
 
 TEST_F(StandinLocateTest, NoZoomResetWhileBehindOrWithTheButtonHeld)
 {
-    Standin game;
-    ASSERT_TRUE(game.Start("--class chrome --view 848x600 --zoom 125 --start-screen game "
-                           "--pos 30,30"));
+    StandinProcess game;
+    ASSERT_TRUE(StartGame(game, "--class chrome --view 848x600 --zoom 125 --start-screen game --pos 30,30"));
     // A small window of ours (no candidate) takes the front.
     FakeWindow::Spec spec;
     spec.className = "VxLocateSmallTool";
@@ -182,21 +217,21 @@ TEST_F(StandinLocateTest, NoZoomResetWhileBehindOrWithTheButtonHeld)
     spec.outer = RECT{1000, 800, 1200, 950};
     FakeWindow tool(spec);
     tool.BringToFront(400);
-    ASSERT_NE(GetForegroundWindow(), game.window());
+    ASSERT_NE(GetForegroundWindow(), game.Window());
 
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < 3600) {
         screen.LocateGameArea();
-        EXPECT_EQ(screen.gameWindow, game.window());
+        EXPECT_EQ(screen.gameWindow, game.Window());
         vxtest::PumpedWait(200);
     }
     EXPECT_TRUE(g_newGameWindow);
     EXPECT_TRUE(ZeroKeys(game).empty());
 
     // In front, but with the primary button held: nothing at all.
-    SetForegroundWindow(game.window());
+    SetForegroundWindow(game.Window());
     vxtest::PumpedWait(400);
-    ASSERT_EQ(GetForegroundWindow(), game.window());
+    ASSERT_EQ(GetForegroundWindow(), game.Window());
     g_locateMouseButtonDown = HeldForTest;
     g_heldForTest = true;
     const HBITMAP shot = g_gameWindowShot;
@@ -212,33 +247,33 @@ TEST_F(StandinLocateTest, NoZoomResetWhileBehindOrWithTheButtonHeld)
     g_heldForTest = false;
     screen.LocateGameArea();
     EXPECT_FALSE(g_newGameWindow);
-    EXPECT_TRUE(vxtest::PumpedWaitUntil([&] { return !game.Events("zoom").empty(); }));
+    EXPECT_TRUE(vxtest::PumpedWaitUntil([&] { return !EventsNamed(game, "zoom").empty(); }));
     EXPECT_EQ(ZeroKeys(game).size(), 1u);
-    EXPECT_EQ(game.Events("zoom").size(), 1u);
+    EXPECT_EQ(EventsNamed(game, "zoom").size(), 1u);
 }
 
 TEST_F(StandinLocateTest, MovingKeepsTheAnchorOnePixelRestartsTheSweep)
 {
-    Standin game;
-    ASSERT_TRUE(game.Start("--class chrome --view 848x600 --start-screen game --pos 30,30"));
-    standin::SettleWindow(game.window());
+    StandinProcess game;
+    ASSERT_TRUE(StartGame(game, "--class chrome --view 848x600 --start-screen game --pos 30,30"));
+    standin::SettleWindow(game.Window());
     ASSERT_NE(CallsUntilFound(6), 0);
     ExpectAnchorInContent(game);
     const int anchorX = screen.anchorX;
     const int anchorY = screen.anchorY;
 
-    SetWindowPos(game.window(), nullptr, 160, 110, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    standin::SettleWindow(game.window());
+    SetWindowPos(game.Window(), nullptr, 160, 110, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    standin::SettleWindow(game.Window());
     EXPECT_TRUE(screen.LocateGameArea());
     EXPECT_EQ(g_searchPhase, 7);
     EXPECT_EQ(screen.anchorX, anchorX);
     EXPECT_EQ(screen.anchorY, anchorY);
 
     RECT rect{};
-    GetWindowRect(game.window(), &rect);
-    SetWindowPos(game.window(), nullptr, 0, 0, rect.right - rect.left,
+    GetWindowRect(game.Window(), &rect);
+    SetWindowPos(game.Window(), nullptr, 0, 0, rect.right - rect.left,
                  rect.bottom - rect.top + 1, SWP_NOMOVE | SWP_NOZORDER);
-    standin::SettleWindow(game.window());
+    standin::SettleWindow(game.Window());
     screen.LocateGameArea();
     EXPECT_EQ(g_searchPhase, 1);
     // The browser is brought back to 848 x 600 on the way; the anchor is found again.
@@ -261,10 +296,10 @@ class StandinScreenTest : public StandinLocateTest,
 TEST_P(StandinScreenTest, ColdLocateFindsTheAnchor)
 {
     const ScreenCase c = GetParam();
-    Standin game;
-    ASSERT_TRUE(game.Start(std::string("--class chrome --view 848x600 --pos 40,40 ") + c.args));
-    standin::SettleWindow(game.window());
-    EXPECT_NE(CallsUntilFound(6), 0) << game.logPath();
+    StandinProcess game;
+    ASSERT_TRUE(StartGame(game, std::string("--class chrome --view 848x600 --pos 40,40 ") + c.args));
+    standin::SettleWindow(game.Window());
+    EXPECT_NE(CallsUntilFound(6), 0) << game.LogPath();
     ExpectAnchorInContent(game);
     EXPECT_EQ(screen.anchorX - g_anchorHit.x, c.offset.x);
     EXPECT_EQ(screen.anchorY - g_anchorHit.y, c.offset.y);

@@ -79,12 +79,28 @@ void EventLog::Write(int64_t t, const char* event, const JsonFields& fields) {
     std::string line = "{\"t\":" + std::to_string(t) + ",\"event\":" + JsonQuote(event);
     if (!fields.Text().empty()) line += "," + fields.Text();
     line += "}";
-    if (m_file) {
-        std::fputs(line.c_str(), m_file);
-        std::fputc('\n', m_file);
-        std::fflush(m_file);
-    }
+    WriteLine(line);
     if (m_keep) m_lines.push_back(line);
+    m_lastT = t;
+    m_unsettled = true;
+    if (m_stepDepth == 0) Settle();
+}
+
+void EventLog::WriteLine(const std::string& line) {
+    if (!m_file) return;
+    std::fputs(line.c_str(), m_file);
+    std::fputc('\n', m_file);
+    std::fflush(m_file);
+}
+
+void EventLog::Settle() {
+    if (!m_unsettled) return;
+    m_unsettled = false;
+    WriteLine("{\"t\":" + std::to_string(m_lastT) + ",\"event\":\"settled\"}");
+}
+
+EventLog::Step::~Step() {
+    if (--m_log.m_stepDepth == 0) m_log.Settle();
 }
 
 } // namespace standin

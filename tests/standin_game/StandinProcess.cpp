@@ -55,6 +55,7 @@ bool StandinProcess::Start(const std::vector<std::string>& args, std::string& er
     m_logPath = std::string(temp) + "standin_" + std::to_string(GetCurrentProcessId()) + "_" +
                 std::to_string(++counter) + ".log";
     DeleteFileA(m_logPath.c_str());
+    m_log.Open(m_logPath);
     std::string command = Quote(ExecutablePath());
     for (const std::string& arg : args) command.append(" ").append(Quote(arg));
     command += " --log " + Quote(m_logPath);
@@ -85,7 +86,7 @@ bool StandinProcess::Start(const std::vector<std::string>& args, std::string& er
         error = "no window event from " + command;
         return false;
     }
-    m_windowEvent = m_events[static_cast<size_t>(index)];
+    m_windowEvent = m_log.Events()[static_cast<size_t>(index)];
     m_window = reinterpret_cast<HWND>(static_cast<uintptr_t>(m_windowEvent["hwnd"].integer));
     return true;
 }
@@ -112,37 +113,22 @@ bool StandinProcess::WaitExit(DWORD timeoutMs, DWORD& exitCode) {
 }
 
 void StandinProcess::ReadNewLines() {
-    FILE* file = std::fopen(m_logPath.c_str(), "rb");
-    if (!file) return;
-    std::fseek(file, static_cast<long>(m_readOffset), SEEK_SET);
-    char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0) {
-        m_readOffset += n;
-        m_partial.append(buffer, n);
-    }
-    std::fclose(file);
-    size_t start = 0;
-    size_t end;
-    while ((end = m_partial.find('\n', start)) != std::string::npos) {
-        JsonValue value;
-        if (ParseJson(m_partial.substr(start, end - start), value)) m_events.push_back(std::move(value));
-        start = end + 1;
-    }
-    m_partial.erase(0, start);
+    // Looked at before reading: once the game has ended, what the file holds
+    // is all there will be.
+    m_log.Read(m_process.hProcess && WaitForSingleObject(m_process.hProcess, 0) == WAIT_OBJECT_0);
 }
 
 const std::vector<JsonValue>& StandinProcess::Events() {
     ReadNewLines();
-    return m_events;
+    return m_log.Events();
 }
 
 int StandinProcess::WaitFor(const std::function<bool(const JsonValue&)>& test, DWORD timeoutMs, size_t from) {
     ULONGLONG end = GetTickCount64() + timeoutMs;
     for (;;) {
         ReadNewLines();
-        for (size_t i = from; i < m_events.size(); ++i) {
-            if (test(m_events[i])) return static_cast<int>(i);
+        for (size_t i = from; i < m_log.Events().size(); ++i) {
+            if (test(m_log.Events()[i])) return static_cast<int>(i);
         }
         if (GetTickCount64() >= end) return -1;
         vxtest::PumpedWait(20);
@@ -155,8 +141,8 @@ int StandinProcess::WaitForEvent(const std::string& name, DWORD timeoutMs, size_
 
 JsonValue StandinProcess::Last(const std::string& name) {
     ReadNewLines();
-    for (size_t i = m_events.size(); i > 0; --i) {
-        if (m_events[i - 1]["event"].Str() == name) return m_events[i - 1];
+    for (size_t i = m_log.Events().size(); i > 0; --i) {
+        if (m_log.Events()[i - 1]["event"].Str() == name) return m_log.Events()[i - 1];
     }
     return JsonValue();
 }

@@ -1,6 +1,8 @@
 // Test side of the stand-in game: starts standin_game.exe (built beside the
 // test executable) with a fresh log file, reads its log as it grows, waits
-// for events and stops it again.
+// for events and stops it again. The log is read a whole step at a time
+// (EventLogReader.h): a test that waits for a screen finds that screen's
+// cards too.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "EventLogReader.h"
 #include "JsonLite.h"
 
 namespace standin {
@@ -22,7 +25,7 @@ public:
 
     // Starts the game with the switches (a --log of its own is added) and
     // waits for its "window" event.
-    bool Start(const std::vector<std::string>& args, std::string& error, DWORD timeoutMs = 20000);
+    bool Start(const std::vector<std::string>& args, std::string& error, DWORD timeoutMs = 30000);
     // Asks the window to close, then ends the process if it does not.
     void Stop();
     // Waits for the process to end by itself; its exit code.
@@ -52,9 +55,7 @@ private:
 
     PROCESS_INFORMATION m_process{};
     std::string m_logPath;
-    size_t m_readOffset = 0;
-    std::string m_partial;
-    std::vector<JsonValue> m_events;
+    EventLogReader m_log;
     JsonValue m_windowEvent;
     HWND m_window = nullptr;
 };

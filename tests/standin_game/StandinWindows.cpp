@@ -81,6 +81,8 @@ int64_t StandinApp::Now() const {
 }
 
 bool StandinApp::Create(HINSTANCE instance, std::string& error) {
+    // The window event and the first screen (with its cards) are one step.
+    EventLog::Step logStep(m_log);
     BrowserClasses classes = ClassesFor(m_options.browser);
 
     WNDCLASSEXA frameClass{};
@@ -298,6 +300,8 @@ LRESULT CALLBACK StandinApp::SentinelProc(HWND window, UINT message, WPARAM wPar
 }
 
 LRESULT StandinApp::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // Each message is a step: what it changed is logged and settled together.
+    EventLog::Step logStep(m_log);
     switch (message) {
     case WM_SIZE:
         if (window == m_frame && m_view) {
@@ -392,6 +396,7 @@ LRESULT StandinApp::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 LRESULT StandinApp::OnView(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    EventLog::Step logStep(m_log);
     switch (message) {
     case WM_PAINT:
         PaintView(window);
@@ -430,6 +435,7 @@ LRESULT StandinApp::OnView(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 LRESULT StandinApp::OnSentinel(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    EventLog::Step logStep(m_log);
     switch (message) {
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "BingoRound.h"
 #include "EventLog.h"
+#include "EventLogReader.h"
 #include "JsonLite.h"
 #include "StandinOptions.h"
 
@@ -251,4 +255,73 @@ TEST(StandinEventLog, WritesOneParsableObjectPerLine) {
     EXPECT_EQ(v["event"].Str(), "exit");
     EXPECT_FALSE(ParseJson("{\"a\":1", v));
     EXPECT_FALSE(ParseJson("{\"a\":1} x", v));
+}
+
+namespace {
+
+std::vector<std::string> EventNames(const std::vector<JsonValue>& events) {
+    std::vector<std::string> names;
+    for (const JsonValue& e : events) names.push_back(e["event"].Str());
+    return names;
+}
+
+} // namespace
+
+// A test that waited for one event of a step must find the rest of it: the
+// reader shows a step only once the log has settled it, and each step once.
+TEST(StandinEventLog, AReaderSeesEachStepWholeOrNotAtAll) {
+    const std::string path = (std::filesystem::temp_directory_path() / "standin_steps_test.log").string();
+    using Names = std::vector<std::string>;
+    {
+        EventLog log;
+        ASSERT_TRUE(log.Open(path));
+        log.KeepLines(true);
+        EventLogReader reader;
+        reader.Open(path);
+
+        {
+            EventLog::Step step(log);
+            log.Write(10, "screen");
+            reader.Read(false);
+            EXPECT_EQ(EventNames(reader.Events()), Names{}) << "a step half written";
+            {
+                EventLog::Step nested(log);  // a message sent while one is handled
+                log.Write(10, "cards");
+            }
+            reader.Read(false);
+            EXPECT_EQ(EventNames(reader.Events()), Names{}) << "a nested step ended, the outer one not";
+        }
+        reader.Read(false);
+        EXPECT_EQ(EventNames(reader.Events()), (Names{"screen", "cards"}));
+
+        { EventLog::Step nothing(log); }  // a message that logged nothing
+        log.Write(20, "error");           // outside any step: a step of its own
+        reader.Read(false);
+        EXPECT_EQ(EventNames(reader.Events()), (Names{"screen", "cards", "error"}));
+
+        // A writer that ends in the middle of a step: what it wrote shows.
+        EventLog::Step unfinished(log);
+        log.Write(30, "click");
+        reader.Read(false);
+        EXPECT_EQ(reader.Events().size(), 3u);
+        reader.Read(true);
+        EXPECT_EQ(EventNames(reader.Events()), (Names{"screen", "cards", "error", "click"}));
+        EXPECT_EQ(log.Lines().size(), 4u) << "the settled lines are the file's only";
+
+        // Read again from the start, by a reader opened anew.
+        reader.Open(path);
+        reader.Read(false);
+        EXPECT_EQ(reader.Events().size(), 3u);
+    }
+    // One settled line after each whole step, none for the step that wrote nothing.
+    std::ifstream file(path);
+    Names lines;
+    for (std::string line; std::getline(file, line);) {
+        JsonValue v;
+        ASSERT_TRUE(ParseJson(line, v)) << line;
+        lines.push_back(v["event"].Str());
+    }
+    EXPECT_EQ(lines, (Names{"screen", "cards", "settled", "error", "settled", "click", "settled"}));
+    file.close();
+    std::remove(path.c_str());
 }
