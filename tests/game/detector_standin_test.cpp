@@ -428,6 +428,7 @@ TEST_P(StandinGames, EachGameVerifiesItsOwnPreDaubedSquares)
         at = WaitScreen(game, "game", seen);
         ASSERT_GE(at, 0);
         seen = static_cast<size_t>(at);
+        const size_t gameFrom = seen;
         const int cardsAt = game.WaitForEvent("cards", 30000, seen);
         ASSERT_GE(cardsAt, 0);
         const JsonValue cards = game.Events()[static_cast<size_t>(cardsAt)];
@@ -448,7 +449,7 @@ TEST_P(StandinGames, EachGameVerifiesItsOwnPreDaubedSquares)
         at = WaitScreen(game, "results", seen);
         ASSERT_GE(at, 0);
         seen = static_cast<size_t>(at);
-        ASSERT_GE(game.WaitForEvent("game_end", 0, 0), 0);
+        ASSERT_GE(game.WaitForEvent("game_end", 0, gameFrom), 0);
         const JsonValue resultsScreen = game.Events()[seen];
         const std::string resultsStatus = resultsScreen["expected_status"].Str();
         EXPECT_EQ(ScanUntil(screen, window, resultsStatus), resultsStatus);

@@ -115,7 +115,9 @@ TEST(PlayHintsTest, PlayHintClicksOneDecisionAndLeavesThePointerWhereItWas)
     EXPECT_TRUE(g_playHintMode);
     ASSERT_TRUE(program.WaitForAutoPlay(false, 15000));
     EXPECT_FALSE(g_playHintMode);
-    // Long enough for any further step.
+    // The click the run made reaches the game's log; then long enough for
+    // any further step.
+    ASSERT_TRUE(game.WaitForClicks(from, 1));
     vxtest::PumpedWait(1500);
 
     const std::vector<JsonValue> clicks = ClicksFrom(game.process.Events(), from);
@@ -140,18 +142,18 @@ TEST(PlayHintsTest, ShowHintDrawsTheMarkerOnTheHintedSquare)
     const size_t from = game.EventCount();
     ASSERT_TRUE(program.Press(IDC_SHOW_HINT));
     ASSERT_TRUE(PumpUntil([] { return g_lastMarkers[0].x >= 0; }, 10000)) << "no hint shown";
-    // The paint that shows the marker.
-    vxtest::PumpedWait(200);
 
     const POINT marker = g_lastMarkers[0];
     const POINT click = g_clickPoint.load();
     EXPECT_TRUE(ClickPointInThumbnail(click, g_cardsSnapshotRect).x == marker.x &&
                 ClickPointInThumbnail(click, g_cardsSnapshotRect).y == marker.y);
-    // The marker glyph's centre dot, one pixel up and left of the marker point.
+    // The paint that shows the marker: its glyph's centre dot, one pixel up
+    // and left of the marker point, reaches the screen.
     const vxtest::Pixels glyph = vxtest::ResourcePixels(IDB_MARKER);
-    const vxtest::Pixels shown =
-        vxtest::ClientPixels(program.Dialog().Display(), RECT{marker.x - 1, marker.y - 1, marker.x, marker.y});
-    EXPECT_EQ(vxtest::Hex(shown.values[0]), vxtest::Hex(glyph.At(11, 11)));
+    const RECT dot{marker.x - 1, marker.y - 1, marker.x, marker.y};
+    auto shownDot = [&] { return vxtest::ClientPixels(program.Dialog().Display(), dot).values[0]; };
+    PumpUntil([&] { return shownDot() == glyph.At(11, 11); }, 10000);
+    EXPECT_EQ(vxtest::Hex(shownDot()), vxtest::Hex(glyph.At(11, 11)));
 
     // The point is a called square that is not daubed yet; nothing was clicked.
     const JsonValue cards = game.process.Last("cards");

@@ -93,11 +93,16 @@ TEST(PlayTimersTest, WhileAutoPlayRunsTheMonitorShowsNoHint)
             ASSERT_TRUE(program.Press(IDC_AUTOPLAY));
         }
         g_lastMarkers[0] = kNoHintShown;
-        // Four monitor ticks.
-        vxtest::PumpedWait(2000);
+        auto hinted = [&] { return g_lastMarkers[0].x != kNoHintShown.x || g_lastMarkers[0].y != kNoHintShown.y; };
+        if (c.hinted) {
+            // The monitor's next looks show one.
+            PumpUntil(hinted, 30000);
+        } else {
+            // Four monitor ticks.
+            vxtest::PumpedWait(2000);
+        }
         EXPECT_EQ(g_autoPlay.load(), c.autoPlay);
-        const bool hinted = g_lastMarkers[0].x != kNoHintShown.x || g_lastMarkers[0].y != kNoHintShown.y;
-        EXPECT_EQ(hinted, c.hinted) << (hinted ? "a hint was shown" : "no hint was shown");
+        EXPECT_EQ(hinted(), c.hinted) << (hinted() ? "a hint was shown" : "no hint was shown");
     }
     program.Press(IDC_AUTOPLAY);
 }

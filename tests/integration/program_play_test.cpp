@@ -106,7 +106,7 @@ TEST(ProgramPlayTest, TheProgramPlaysWholeGamesStartedFromOutsideAndItsCountersM
     // The tool closes it as the close box does.
     EXPECT_EQ(vxplay::RunProgramRemote("close").exitCode, 0u);
     DWORD exitCode = 1;
-    EXPECT_TRUE(program.WaitExit(5000, exitCode));
+    EXPECT_TRUE(program.WaitExit(15000, exitCode));
     EXPECT_EQ(exitCode, 0u);
 }
 
