@@ -100,6 +100,8 @@ void StandinProcess::Stop() {
             WaitForSingleObject(m_process.hProcess, 5000);
         }
     }
+    // The events up to the game's end stay readable once its log is gone.
+    ReadNewLines();
     CloseHandle(m_process.hThread);
     CloseHandle(m_process.hProcess);
     m_process = PROCESS_INFORMATION{};
