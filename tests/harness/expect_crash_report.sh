@@ -2,8 +2,8 @@
 # expect_crash_report.sh <crash line> <emulator...> <crash_probe.exe>
 #
 # Runs the crash probe the way CTest runs a test program and checks that the
-# crash ends it at once and that CTest would count it as failed: a non-zero
-# exit code or Wine's crash line (<crash line>, on which every test fails),
+# crash ends it at once, that its output has Wine's crash line (<crash line>,
+# on which every test fails, since Wine's exit code for a crash may be 0),
 # and Wine's backtrace naming the function that faulted and its source line.
 # A prefix that still shows Wine's crash dialog would hold the probe until
 # the deadline: that is the fault this check is for.
