@@ -2,7 +2,8 @@
 #             [LABELS <labels...>])
 #
 # Builds one GoogleTest executable and registers it with CTest; CTest runs it
-# through Wine (CMAKE_CROSSCOMPILING_EMULATOR).
+# through Wine (CMAKE_CROSSCOMPILING_EMULATOR, cmake/run-in-lane.sh, which
+# also fails it when it crashes).
 #
 # DESKTOP: the test uses real windows, the foreground or the mouse, so it needs
 # a display no other such test uses. It asks CTest for one "desktop" resource;
@@ -25,16 +26,6 @@ file(WRITE "${VX_ONE_LANE_SPEC}"
   "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"desktop\": [{\"id\": \"0\", \"slots\": 1}]}]}\n")
 set(CTEST_RESOURCE_SPEC_FILE "${VX_ONE_LANE_SPEC}")
 
-# The line Wine prints when a program crashes ("wine: Unhandled page fault on
-# read access to ..."), before its debugger prints the backtrace. The exit
-# code does not tell: Wine ends a crashed program with code 0 or with the
-# exception's low byte, whichever of the program and its debugger gets there
-# first. So every test that runs under Wine fails on this line.
-set(VX_WINE_CRASH_LINE "wine: Unhandled")
-function(vx_fail_on_crash test)
-  set_tests_properties(${test} PROPERTIES FAIL_REGULAR_EXPRESSION "${VX_WINE_CRASH_LINE}")
-endfunction()
-
 function(vx_add_test)
   cmake_parse_arguments(T "DESKTOP" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT VX_HAVE_GTEST)
@@ -43,7 +34,6 @@ function(vx_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} gtest gtest_main)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1)
-  vx_fail_on_crash(${T_NAME})
   # The timeout is only a guard against a hanging program: generous, since a
   # test program on a small machine kept busy by other work runs several times
   # as long. A test that names its own time is a long one: it starts first.

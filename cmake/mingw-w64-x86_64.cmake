@@ -12,8 +12,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
-# Tests and tools run through Wine, on the desktop lane CTest gives them
-# (see run-in-lane.sh and scripts/test.sh).
+# Tests run through Wine, on the desktop lane CTest gives them, and fail when
+# their program crashes (see run-in-lane.sh and scripts/test.sh).
 find_program(WINE_EXECUTABLE NAMES wine wine64)
 if(WINE_EXECUTABLE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run-in-lane.sh ${WINE_EXECUTABLE})

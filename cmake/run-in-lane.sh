@@ -1,6 +1,7 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # The test emulator: runs a test program (wine <program> ...) on the desktop
-# lane CTest gave it.
+# lane CTest gave it, and makes a crash fail its test. CTest runs every test
+# of a Windows program through it, however the test was added.
 #
 # scripts/test.sh prepares the lanes in $VX_LANES_DIR/<id>/ (a file "display"
 # holding the X display, and a Wine prefix "prefix") and lists their ids as
@@ -9,6 +10,14 @@
 # and WINEPREFIX to that lane's before it starts wine. Tests without a lane,
 # and every test when VX_LANES_DIR is unset (a test run by hand), run with the
 # DISPLAY and WINEPREFIX they were given.
+#
+# A crash: Wine prints "wine: Unhandled ..." and its debugger's backtrace, and
+# ends the program with code 0 or with the exception's low byte, whichever of
+# the program and its debugger gets there first, so the exit code does not
+# tell. The output does: when it holds that line, this script ends itself as
+# a crashed native program ends, by SIGSEGV, which CTest counts as a failure
+# ("Exception: SegFault") whatever else the test checks (a pass pattern,
+# WILL_FAIL).
 lane=""
 case "${CTEST_RESOURCE_GROUP_0_DESKTOP:-}" in
   id:*)
@@ -27,4 +36,18 @@ if [ -n "$lane" ] && [ -n "${VX_LANES_DIR:-}" ]; then
   WINEPREFIX="$VX_LANES_DIR/$lane/prefix"
   export DISPLAY WINEPREFIX
 fi
-exec "$@"
+
+# The program's output goes on as it comes (tee appends it to the script's
+# own output, kept on descriptor 3 but not handed to the program), and a copy
+# of it to grep, which reads all of it.
+exec 3>&1
+"$@" 2>&1 3>&- | tee -a /dev/fd/3 | grep -F 'wine: Unhandled' >/dev/null
+status=("${PIPESTATUS[@]}")
+exec 3>&-
+if ((status[2] == 0)); then
+  echo "run-in-lane: the program crashed (Wine's crash line and backtrace above)" >&2
+  ulimit -c 0 # no core file of this script
+  kill -s SEGV $$
+  exit 1 # only if the signal is ignored here
+fi
+exit "${status[0]}"

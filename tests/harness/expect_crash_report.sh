@@ -1,32 +1,38 @@
 #!/bin/sh
-# expect_crash_report.sh <crash line> <emulator...> <crash_probe.exe>
+# expect_crash_report.sh <ctest> <crash tests' CTestTestfile.cmake>
 #
-# Runs the crash probe the way CTest runs a test program and checks that the
-# crash ends it at once, that its output has Wine's crash line (<crash line>,
-# on which every test fails, since Wine's exit code for a crash may be 0),
-# and Wine's backtrace naming the function that faulted and its source line.
-# A prefix that still shows Wine's crash dialog would hold the probe until
-# the deadline: that is the fault this check is for.
-crash_line="$1"
-shift
-deadline=60
-output="$(mktemp)"
-trap 'rm -f "$output"' EXIT
-
-timeout "$deadline" "$@" </dev/null >"$output" 2>&1
-code=$?
-cat "$output"
+# Runs the crash tests (tests/harness/CMakeLists.txt) with CTest in a folder
+# of their own, on the caller's lane, and checks that the fault ends each of
+# them at once as a failed test, with Wine's backtrace naming the function
+# that faulted and its source line. A prefix that still shows Wine's crash
+# dialog would hold them until their timeout: that is one fault this check is
+# for; a crash that CTest counts as a pass, since Wine's exit code for a crash
+# may be 0, is the other.
+ctest="$1"
+crash_tests="$2"
+folder="$(mktemp -d)"
+trap 'rm -rf "$folder"' EXIT
+cp "$crash_tests" "$folder/CTestTestfile.cmake"
 
 fail() {
   echo "expect_crash_report: $*" >&2
   exit 1
 }
-if [ "$code" -eq 124 ]; then
-  fail "the crashed program was still running after $deadline s: Wine is waiting for its crash dialog" \
-       "(scripts/test.sh makes prefixes without it: HKCU\\Software\\Wine\\WineDbg ShowCrashDialog=0)"
-fi
-grep -q "$crash_line" "$output" || fail "no line with \"$crash_line\" in the crashed program's output"
-grep -q '^Backtrace:' "$output" || fail "no backtrace in the crashed program's output"
-grep -q 'ReadFromUnmappedAddress.*crash_probe\.cpp:[0-9]' "$output" ||
+
+start="$(date +%s)"
+"$ctest" --test-dir "$folder" --output-on-failure </dev/null >"$folder/output" 2>&1
+seconds=$(($(date +%s) - start))
+cat "$folder/output"
+
+for test in crashing_program crashing_program_judged_by_output; do
+  verdict="$(sed -n "s/^[[:space:]]*[0-9]* - $test (\(.*\))\$/\1/p" "$folder/output")"
+  case "$verdict" in
+    "") fail "$test passed: a crash counted as a pass" ;;
+    Timeout) fail "$test was still running at its timeout: Wine is waiting for its crash dialog" \
+                  "(scripts/test.sh makes prefixes without it: HKCU\\Software\\Wine\\WineDbg ShowCrashDialog=0)" ;;
+  esac
+done
+grep -q '^Backtrace:' "$folder/output" || fail "no backtrace in the crashed program's output"
+grep -q 'ReadFromUnmappedAddress.*crash_probe\.cpp:[0-9]' "$folder/output" ||
   fail "the backtrace does not name the function that faulted and its source line (is the build without debug lines?)"
-echo "expect_crash_report: the crash ended the program at once (exit code $code) with Wine's crash line and a backtrace"
+echo "expect_crash_report: both crash tests failed, in $seconds s, with Wine's backtrace"
