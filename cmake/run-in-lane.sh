@@ -18,6 +18,16 @@
 # a crashed native program ends, by SIGSEGV, which CTest counts as a failure
 # ("Exception: SegFault") whatever else the test checks (a pass pattern,
 # WILL_FAIL).
+#
+# Wine's own errors ("err:" lines) stay on, on the program's output: a test
+# that fails shows, beside its own messages, what Wine said went wrong for it
+# or for a process it started (a program that could not be started, a window
+# that could not be made). CTest shows the output of failed tests only, so a
+# passing run stays quiet.
+source "$(dirname "$0")/../scripts/common.sh"
+vx_fixed_address_space "$@"
+export WINEDEBUG="-all,err+all"
+
 lane=""
 case "${CTEST_RESOURCE_GROUP_0_DESKTOP:-}" in
   id:*)

@@ -9,6 +9,33 @@ VX_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 x
 
 vx_log() { printf '==> %s\n' "$*" >&2; }
 
+# Runs the calling script again with the address space laid out without
+# randomisation, unless it already runs so; everything it starts (Wine and
+# every Windows program) inherits that. Call it first, with the script's
+# arguments.
+#
+# Why: Debian's Wine comes without Wine's preloader, so a Wine process
+# reserves the addresses Windows programs need only after Linux has placed
+# wine64 (at 0x7d000000) and its heap. With randomisation the heap begins
+# anywhere in the gigabyte after wine64, and in about one start of eight
+# thousand it covers 0x7ffe0000, the fixed page of Windows' shared user data:
+# the process ends before any of its code runs ("failed to map the shared
+# user data"). A test run starts thousands of Wine processes, so now and then
+# a test program printed nothing, a CreateProcess failed with error 1359, or
+# a window could not be made because the desktop's explorer.exe did not
+# start. Without randomisation the heap begins right after wine64, far below
+# that page. Where the system refuses (a container that forbids it), the
+# script goes on as it is, and says so.
+vx_fixed_address_space() {
+  local personality
+  personality="$(cat /proc/self/personality 2>/dev/null || echo 0)"
+  (((16#$personality & 16#0040000) == 0)) || return 0
+  if setarch "$(uname -m)" -R true 2>/dev/null; then
+    exec setarch "$(uname -m)" -R bash "$0" "$@"
+  fi
+  vx_log "cannot turn off address space randomisation here: a Wine process may now and then fail to start"
+}
+
 # Says that a step failed, where its whole log is, and the log's last error
 # lines (or its last lines when none looks like an error), so that a newcomer
 # sees the cause without digging.

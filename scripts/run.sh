@@ -12,6 +12,7 @@
 # Environment: GAMES (rounds to play), BUILD_DIR (build folder, default build/).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
+vx_fixed_address_space "$@"
 
 GAMES="${GAMES:-2}"
 

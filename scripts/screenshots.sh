@@ -7,6 +7,7 @@
 # about-box.png.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
+vx_fixed_address_space "$@"
 
 VX_PACKAGES+=(python3)
 vx_install

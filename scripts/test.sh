@@ -25,6 +25,7 @@
 # display. `scripts/test.sh -R <name>` does all of that for you.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
+vx_fixed_address_space "$@"
 
 vx_install
 vx_build
