@@ -146,22 +146,26 @@ TEST_P(StandinBrowserTest, ZoomResetOnceThenResizeThenAnchor)
                                     " --view 800x550 --zoom 125 --start-screen game --pos 30,30"));
     standin::SettleWindow(game.Window());
 
+    // The zoom reset waits for three seconds of the clock from the first
+    // sight. The program reads the clock inside each call, so the wait is
+    // bounded from outside: from before the first call to after the call
+    // that reset the zoom.
     DWORD firstSight = 0;
     DWORD zoomCall = 0;
     bool done = false;
     for (int i = 0; i < 60 && !done; ++i) {
         const DWORD before = GetTickCount();
         const bool found = screen.LocateGameArea();
+        const DWORD after = GetTickCount();
         if (i == 0) {
             ASSERT_EQ(screen.gameWindow, game.Window());
             ASSERT_TRUE(g_newGameWindow);
             firstSight = before;
         }
         if (zoomCall == 0 && !g_newGameWindow) {
-            zoomCall = before;
+            zoomCall = after;
         }
-        // The zoom reset waits for three seconds of the clock; each call sees
-        // the stand-in's picture as it stands after the last one.
+        // Each call sees the stand-in's picture as it stands after the last one.
         vxtest::PumpedWait(200);
         standin::SettleWindow(game.Window());
         // Until the zoom reset, no Ctrl+0 reached the game.

@@ -131,7 +131,7 @@ TEST_F(PerformOnStandinTest, PredictionButtonsInOrderAtThePlaySpeed)
         EXPECT_EQ("predict", clicks[i]["target"].Str());
         EXPECT_EQ(decision[i], clicks[i]["button"].Int());
         if (i > 0) {
-            EXPECT_GE(clicks[i]["t"].integer - clicks[i - 1]["t"].integer, 301);
+            EXPECT_GE(standin::TicksBetween(clicks[i - 1], clicks[i]), 301u);
         }
     }
 }

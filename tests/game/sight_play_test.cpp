@@ -3,27 +3,26 @@
 // program (Vandrelix.exe, started with a real click on AutoPlay from outside)
 // plays the stand-in game; its log tells whether a square was daubed wrongly,
 // whether every called square that could be seen was daubed, and where the
-// clicks went.
+// clicks went. The game runs on the test's clock, which moves on once the
+// program has done what it could see to do, so a slow machine makes the test
+// slower, never the game faster than the program.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tests/standin_game/StandinProcess.h"
+#include "tests/integration/GameClock.h"
 #include "tests/integration/ProgramRun.h"
 #include "tests/support/DesktopWindow.h"
 
 namespace {
 
 using standin::JsonValue;
-
-// A short game: 24 calls, 0.8 s apart.
-const std::vector<std::string> kShortGame = {"--call-ms",    "800",  "--calls-to-end", "24",
-                                             "--end-ms",     "3000", "--results-ms",   "1000",
-                                             "--sentinel",   "--games", "1"};
 
 // The covering window lies over the right card from this call until that one.
 constexpr int kCoverFromCall = 6;
@@ -41,12 +40,12 @@ struct Place {
     POINT viewOffset{}; // the content's top-left, window-relative
 };
 
-// A square's read box on the screen, from its content centre.
-RECT ReadBoxOnScreen(const Place& place, const JsonValue& square)
+// A box of the game's content (inclusive) on the screen.
+RECT OnScreen(const Place& place, const standin::Box& box)
 {
-    const int x = place.window.left + place.viewOffset.x + square["x"].Int();
-    const int y = place.window.top + place.viewOffset.y + square["y"].Int();
-    return RECT{x - 12, y - 8, x + 11, y + 8};
+    const int x = place.window.left + place.viewOffset.x;
+    const int y = place.window.top + place.viewOffset.y;
+    return RECT{x + box.left, y + box.top, x + box.right, y + box.bottom};
 }
 
 bool Within(const RECT& inner, const RECT& outer)
@@ -78,11 +77,11 @@ int CallCount(const JsonValue& event)
 void PlayWithPartHidden(const Placement& c)
 {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> args = kShortGame;
+    std::vector<std::string> args = {"--games", "1"};
     args.insert(args.end(), c.standinArgs.begin(), c.standinArgs.end());
     standin::StandinProcess game;
     std::string error;
-    ASSERT_TRUE(game.Start(args, error)) << error;
+    ASSERT_TRUE(game.Start(vxplay::ClockedGame(args), error)) << error;
     standin::SettleWindow(game.Window());
     Place place;
     ASSERT_TRUE(GetWindowRect(game.Window(), &place.window));
@@ -94,37 +93,51 @@ void PlayWithPartHidden(const Placement& c)
     const vxplay::ToolRun start = vxplay::RunProgramRemote("start 60", 90000);
     ASSERT_EQ(start.exitCode, 0u) << start.output;
 
+    // What the program can see: the screen, less the covering window while
+    // it is shown. The clock waits for the program only there.
+    const RECT screen = VirtualScreen();
+    RECT cover{};
+    bool coverShown = false;
+    vxplay::GameClockKeeper keeper(game, nullptr, [&](const standin::Box& box) {
+        const RECT onScreen = OnScreen(place, box);
+        return Within(onScreen, screen) && !(coverShown && Overlaps(onScreen, cover));
+    });
+    auto calls = [&] { return CallCount(game.Last("call")); };
+
     // A plain white window above everything, over the right card's lower
     // three rows from just right of the click points of its last column (so
     // the first digit and part of the second show), without taking the
-    // foreground from the game.
-    RECT cover{};
+    // foreground from the game. It comes once the program has done all it
+    // had to do before it, and goes at a later call.
     size_t coveredFrom = 0;
     size_t coveredUntil = 0;
     if (c.cover) {
         const int left = place.window.left + place.viewOffset.x + 538;
         const int top = place.window.top + place.viewOffset.y + 339;
         cover = RECT{left, top, left + 500, top + 420};
-        auto callReached = [](int count) {
-            return [count](const JsonValue& e) { return CallCount(e) >= count; };
-        };
-        ASSERT_GE(game.WaitFor(callReached(kCoverFromCall), 60000), 0);
+        keeper.StopAtCall(kCoverFromCall);
+        vxplay::KeepClockUntil(keeper, game, [&] { return calls() >= kCoverFromCall && keeper.CaughtUp(); });
+        ASSERT_GE(calls(), kCoverFromCall);
         vxtest::WindowOptions options;
         options.exStyle = WS_EX_TOPMOST | WS_EX_NOACTIVATE;
         vxtest::DesktopWindow window(cover, [](HDC dc) {
             vxtest::FillSolid(dc, RECT{0, 0, 600, 500}, 0xFFFFFF);
         }, options);
         window.ShowWithoutActivating();
-        // Clicks chosen before the window came are done by now.
-        vxtest::PumpedWait(1000);
+        coverShown = true;
         coveredFrom = game.Events().size();
-        ASSERT_GE(game.WaitFor(callReached(kCoverUntilCall), 60000, coveredFrom), 0);
+        keeper.StopAtCall(kCoverUntilCall);
+        vxplay::KeepClockUntil(keeper, game, [&] { return calls() >= kCoverUntilCall && keeper.CaughtUp(); });
+        ASSERT_GE(calls(), kCoverUntilCall);
         coveredUntil = game.Events().size();
+        coverShown = false;
+        keeper.StopAtCall(std::nullopt);
     }
 
     // The game ends after its one round; the program stops with it.
+    vxplay::KeepClockUntil(keeper, game, [] { return false; });
     DWORD standinExit = 0;
-    EXPECT_TRUE(game.WaitExit(170000, standinExit));
+    EXPECT_TRUE(game.WaitExit(0, standinExit)) << "the stand-in's game did not end";
     DWORD exitCode = 1;
     EXPECT_TRUE(program.Close(exitCode));
     EXPECT_EQ(0u, exitCode);
@@ -146,7 +159,6 @@ void PlayWithPartHidden(const Placement& c)
     EXPECT_EQ(0, tallies["misdaubs_left"].Int());
     EXPECT_EQ(0, tallies["bad_claims"].Int());
 
-    const RECT screen = VirtualScreen();
     std::set<int> offScreen;
     std::set<int> covered;
     std::set<int> coveredNumbers;
@@ -155,7 +167,7 @@ void PlayWithPartHidden(const Placement& c)
     ASSERT_EQ(75u, squares.Size());
     for (size_t i = 0; i < squares.Size(); ++i) {
         const JsonValue& square = squares[i];
-        const RECT box = ReadBoxOnScreen(place, square);
+        const RECT box = OnScreen(place, standin::SquareReadBox(static_cast<int>(i)));
         if (!Within(box, screen)) {
             offScreen.insert(static_cast<int>(i));
             continue;

@@ -302,8 +302,9 @@ TEST(PlayHintsTest, TheGameComesBackToTheFrontAfterThreeSecondsInAnotherWindow)
     options.title = "Another program";
     vxtest::DesktopWindow other(RECT{100, 700, 500, 900},
                                 [](HDC dc) { vxtest::FillSolid(dc, RECT{0, 0, 400, 200}, 0x808080); }, options);
-    other.ShowInFront(0);
+    // Read before the window takes the front: the program's ticks run while it does.
     const ULONGLONG left = GetTickCount64();
+    other.ShowInFront(0);
     ASSERT_EQ(GetForegroundWindow(), other.hwnd());
     EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == game.process.Window(); }, 15000));
     EXPECT_GE(GetTickCount64() - left, 3000u) << "the user's three seconds in another window";

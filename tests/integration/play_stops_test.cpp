@@ -174,7 +174,7 @@ TEST(PlayStopsTest, StepsKeepThePaceFromThePressOn)
     ASSERT_TRUE(game.started) << game.error;
     HostedProgram program;
     PlaySpeed = 2;
-    const long long period = 2 * 301;
+    const DWORD period = 2 * 301;
     ASSERT_TRUE(program.FindsTheGame());
     const size_t from = game.EventCount();
     ULONGLONG released = 0;
@@ -188,7 +188,7 @@ TEST(PlayStopsTest, StepsKeepThePaceFromThePressOn)
     EXPECT_GE(clicks[0]["t"].integer - vxplay::LogTimeOf(game.process, released), 500)
         << "the first step comes 500 ms after the press";
     for (size_t i = 1; i < clicks.size(); ++i) {
-        EXPECT_GE(clicks[i]["t"].integer - clicks[i - 1]["t"].integer, period) << "click " << i;
+        EXPECT_GE(standin::TicksBetween(clicks[i - 1], clicks[i]), period) << "click " << i;
     }
 }
 

@@ -56,11 +56,8 @@ std::vector<JsonValue> PlayAllGames(standin::StandinProcess& game, const vxplay:
         return vxplay::ExpectedCounters{static_cast<int>(c.games), static_cast<int>(c.hiScore),
                                         static_cast<int>(c.tokens), static_cast<int>(c.bingos)};
     });
+    vxplay::KeepClockUntil(keeper, game, [] { return false; });
     DWORD standinExit = 0;
-    const ULONGLONG deadline = GetTickCount64() + 240000;
-    while (!game.WaitExit(20, standinExit) && GetTickCount64() < deadline) {
-        keeper();
-    }
     EXPECT_TRUE(game.WaitExit(0, standinExit)) << "the stand-in's games did not end";
     return game.Events();
 }

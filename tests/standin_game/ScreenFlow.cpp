@@ -276,10 +276,11 @@ void ScreenFlow::MouseMove(int x, int y, int64_t now) {
     m_hoverInside = inside;
 }
 
-void ScreenFlow::Click(int x, int y, int wx, int wy, int64_t now) {
+void ScreenFlow::Click(int x, int y, int wx, int wy, unsigned sentTick, int64_t now) {
     if (m_finished) return;
     JsonFields f;
-    f.Int("x", x).Int("y", y).Int("wx", wx).Int("wy", wy).Str("screen", ScreenName(m_kind, m_popup));
+    f.Int("x", x).Int("y", y).Int("wx", wx).Int("wy", wy).Int("sent_tick", sentTick)
+        .Str("screen", ScreenName(m_kind, m_popup));
     bool statics = m_options.staticScreen;
     ScreenLook look = Look();
 

@@ -24,8 +24,9 @@ public:
     void Start(int64_t now);
     void Tick(int64_t now);
     // A primary-button press at content pixel (x, y); (wx, wy) is the same
-    // point window-relative, for the log.
-    void Click(int x, int y, int wx, int wy, int64_t now);
+    // point window-relative, and `sentTick` the press's own time stamp (the
+    // tick count when it was sent), for the log.
+    void Click(int x, int y, int wx, int wy, unsigned sentTick, int64_t now);
     void MouseMove(int x, int y, int64_t now);
     // Where the view lies in the window and its zoom, for the screen events.
     void SetView(int offsetX, int offsetY, int zoom, int64_t now);

@@ -60,6 +60,13 @@ private:
     HWND m_window = nullptr;
 };
 
+// The time between two clicks as they were sent (their `sent_tick`s, the
+// tick count wrapping as it does), not as the game got to them: a game kept
+// waiting by a busy machine logs a click late, and the next one on time.
+inline DWORD TicksBetween(const JsonValue& earlierClick, const JsonValue& laterClick) {
+    return static_cast<DWORD>(laterClick["sent_tick"].integer) - static_cast<DWORD>(earlierClick["sent_tick"].integer);
+}
+
 // One primary click at a window-relative point of one of the stand-in's
 // windows, exactly there, the pointer left on it. Under Wine a late pointer
 // event of an earlier move could otherwise carry the click to where the

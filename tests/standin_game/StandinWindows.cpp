@@ -411,7 +411,8 @@ LRESULT StandinApp::OnView(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         int x = GET_X_LPARAM(lParam);
         int y = GET_Y_LPARAM(lParam);
         POINT offset = ViewOffset();
-        m_flow.Click(x * 100 / m_zoom, y * 100 / m_zoom, x + offset.x, y + offset.y, Now());
+        m_flow.Click(x * 100 / m_zoom, y * 100 / m_zoom, x + offset.x, y + offset.y,
+                     static_cast<unsigned>(GetMessageTime()), Now());
         RenderIfChanged();
         return 0;
     }

@@ -26,7 +26,7 @@ protected:
         return all.empty() ? JsonValue() : all.back();
     }
     static void ClickBox(ScreenFlow& flow, const Box& box, int64_t now) {
-        flow.Click(box.CentreX(), box.CentreY(), box.CentreX() + 4, box.CentreY() + 80, now);
+        flow.Click(box.CentreX(), box.CentreY(), box.CentreX() + 4, box.CentreY() + 80, 0, now);
     }
 
     EventLog m_log;
@@ -53,7 +53,7 @@ TEST_F(FlowTest, PlaysARoundFromPopupToResultsAndExitsAfterTheLastGame) {
     EXPECT_EQ(Last("screen")["name"].Str(), "popup76");
     EXPECT_EQ(Last("screen")["expected_status"].Str()[76], 'X');
 
-    flow.Click(5, 5, 0, 0, 10); // nothing there
+    flow.Click(5, 5, 0, 0, 0, 10); // nothing there
     EXPECT_EQ(Last("click")["effect"].Str(), "none");
     EXPECT_EQ(flow.Kind(), ScreenKind::Popup);
 
