@@ -26,6 +26,12 @@ file(WRITE "${VX_ONE_LANE_SPEC}"
   "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"desktop\": [{\"id\": \"0\", \"slots\": 1}]}]}\n")
 set(CTEST_RESOURCE_SPEC_FILE "${VX_ONE_LANE_SPEC}")
 
+# The exit code of cmake/run-in-lane.sh for a test it did not run, because
+# the desktop lane the test was given has lost its desktop: every test run on
+# a lane counts it as "skipped" (SKIP_RETURN_CODE), and scripts/test.sh fails
+# the run and names the lane.
+set(VX_LANE_LOST_EXIT_CODE 77)
+
 function(vx_add_test)
   cmake_parse_arguments(T "DESKTOP" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT VX_HAVE_GTEST)
@@ -44,7 +50,7 @@ function(vx_add_test)
       set(timeout ${T_TIMEOUT})
     endif()
   endif()
-  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${timeout})
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${timeout} SKIP_RETURN_CODE ${VX_LANE_LOST_EXIT_CODE})
   if(T_DESKTOP)
     set_tests_properties(${T_NAME} PROPERTIES RESOURCE_GROUPS desktop:1)
     list(APPEND T_LABELS desktop)

@@ -24,9 +24,18 @@
 # or for a process it started (a program that could not be started, a window
 # that could not be made). CTest shows the output of failed tests only, so a
 # passing run stays quiet.
+#
+# Each lane's desktop is put up once, when scripts/test.sh prepares the lane,
+# and kept until the run ends (tests/harness/lane_desktop.cpp says why). On a
+# lane that has lost it, a test is not run: this script says so and ends with
+# code 77, which the tests take as "skipped" (SKIP_RETURN_CODE, set in
+# cmake/VxTesting.cmake), and scripts/test.sh fails the run, naming the lane
+# and what Wine said, once. A program that itself ends with 77 fails its test
+# with code 1.
 source "$(dirname "$0")/../scripts/common.sh"
 vx_fixed_address_space "$@"
-export WINEDEBUG="-all,err+all"
+export WINEDEBUG="$VX_WINEDEBUG_ERRORS"
+lane_lost_exit_code=77
 
 lane=""
 case "${CTEST_RESOURCE_GROUP_0_DESKTOP:-}" in
@@ -46,6 +55,13 @@ if [ -n "$lane" ] && [ -n "${VX_LANES_DIR:-}" ]; then
   WINEPREFIX="$VX_LANES_DIR/$lane/prefix"
   export DISPLAY WINEPREFIX
 fi
+lane_dir=""
+[ -n "${VX_LANES_DIR:-}" ] && lane_dir="$VX_LANES_DIR/${lane:-0}"
+if [ -n "$lane_dir" ] && ! vx_lane_desktop_up "$lane_dir"; then
+  echo "run-in-lane: desktop lane ${lane:-0} has lost its desktop: this test is not run" \
+       "(the end of the run says what Wine said)" >&2
+  exit "$lane_lost_exit_code"
+fi
 
 # The program's output goes on as it comes (tee appends it to the script's
 # own output, kept on descriptor 3 but not handed to the program), and a copy
@@ -60,4 +76,8 @@ if ((status[2] == 0)); then
   kill -s SEGV $$
   exit 1 # only if the signal is ignored here
 fi
+if [ -n "$lane_dir" ] && ! vx_lane_desktop_up "$lane_dir"; then
+  echo "run-in-lane: desktop lane ${lane:-0} lost its desktop while this test ran" >&2
+fi
+((status[0] != lane_lost_exit_code)) || exit 1
 exit "${status[0]}"

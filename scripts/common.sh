@@ -219,6 +219,56 @@ vx_virtual_display_prefix() {
       </dev/null >/dev/null 2>&1
 }
 
+# Wine's own errors ("err:" lines) and nothing else of its chatter: what the
+# tests and the lanes' desktops run with, so that a failure shows what Wine
+# said went wrong.
+VX_WINEDEBUG_ERRORS="-all,err+all"
+
+# The desktop of a test lane (folder $1, holding "display" and "prefix"),
+# put up once by tests/harness/lane_desktop.exe ($2) and kept until the run
+# ends; the program's source says why. Its words and Wine's errors go to
+# $1/desktop.log, its process id to $1/desktop.pid.
+#
+# The lane's programs use a desktop of their own, "Lane", rather than
+# "Default": Wine put up the Default desktop for the window it shows while it
+# makes the prefix, and that desktop may still be closing, or even starting,
+# now. A second explorer.exe on it would put a stray window in the corner of
+# the screen, and one that came too late would leave it without a driver. The
+# Lane desktop has one explorer.exe, the one started here.
+vx_start_lane_desktop() {
+  local lane_dir="$1" keeper="$2" word=""
+  export WINEPREFIX="$lane_dir/prefix"
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Lane /f </dev/null >/dev/null 2>&1 || return 1
+  mkfifo "$lane_dir/desktop.ready"
+  WINEDEBUG="$VX_WINEDEBUG_ERRORS" wine "$keeper" >"$lane_dir/desktop.ready" 2>"$lane_dir/desktop.log" </dev/null &
+  printf '%s\n' "$!" >"$lane_dir/desktop.pid"
+  # One line once the desktop is up (a Windows line, ended by CR LF); nothing
+  # (the end of the pipe) when the program ended without it.
+  read -r word <"$lane_dir/desktop.ready" || true
+  rm -f "$lane_dir/desktop.ready"
+  [ "${word%$'\r'}" = ready ] && return 0
+  vx_say_lane_desktop "$lane_dir" "has no desktop: no window can be made on it"
+  return 1
+}
+
+# True while the desktop put up for the lane in folder $1 is up: its keeper
+# (which ends with the desktop's explorer.exe) still runs. The command line is
+# checked too, as the process id may belong to another process by now.
+vx_lane_desktop_up() {
+  local pid state
+  pid="$(cat "$1/desktop.pid" 2>/dev/null)" && [ -n "$pid" ] || return 1
+  state="$(sed -n 's/^.*) \(.\).*$/\1/p' "/proc/$pid/stat" 2>/dev/null)"
+  case "$state" in "" | Z | X) return 1 ;; esac
+  tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q 'lane_desktop'
+}
+
+# Says what became of the desktop of the lane in folder $1 ($2), with the
+# desktop's log: what Wine and the desktop's keeper said.
+vx_say_lane_desktop() {
+  vx_log "desktop lane ${1##*/} $2. Its desktop's log, with Wine's errors ($1/desktop.log):"
+  sed 's/^/    /' "$1/desktop.log" >&2
+}
+
 # The display and Wine prefix of a command that runs the programs (run.sh,
 # screenshots.sh): the current DISPLAY, or a virtual one started here when none
 # is set or when "virtual" is asked for; and a fresh prefix in

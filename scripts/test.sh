@@ -8,9 +8,10 @@
 # Desktop tests (real windows, the foreground, the mouse) cannot share a
 # display, but they mostly wait, so they run side by side on separate desktop
 # lanes: each lane is an Xvfb display with a Wine prefix (and wineserver) of its
-# own. CTest hands each desktop test one lane as a "desktop" resource; the test
-# emulator (cmake/run-in-lane.sh) turns the lane into DISPLAY and WINEPREFIX.
-# Every other test runs on lane 0, a display and prefix no desktop test uses.
+# own, and a Wine desktop put up once and kept until the run ends. CTest hands
+# each desktop test one lane as a "desktop" resource; the test emulator
+# (cmake/run-in-lane.sh) turns the lane into DISPLAY and WINEPREFIX. Every
+# other test runs on lane 0, a display and prefix no desktop test uses.
 #
 # Environment:
 #   VX_DESKTOP_LANES   number of desktop lanes (default: the core count, at least 2)
@@ -59,10 +60,12 @@ for lane in $(seq 0 "$lanes"); do
 done
 
 # A fresh prefix per lane, booted side by side (each with its wineserver up
-# from the start, as a single prefix always was). Booting one and copying it
+# from the start, as a single prefix always was), and its desktop put up once
+# for the whole run (vx_start_lane_desktop). Booting one prefix and copying it
 # was not quicker here, and it needs the wineserver stopped to get the registry
 # onto the disk, then started again.
-vx_log "preparing the Wine prefixes"
+vx_log "preparing the Wine prefixes and their desktops"
+lane_desktop="$BUILD_DIR/tests/harness/lane_desktop.exe"
 for lane in $(seq 0 "$lanes"); do
   prefix="$VX_LANES_DIR/$lane/prefix"
   VX_WINEPREFIXES+=("$prefix")
@@ -72,12 +75,16 @@ for lane in $(seq 0 "$lanes"); do
   (
     export DISPLAY="$(cat "$VX_LANES_DIR/$lane/display")"
     vx_new_prefix "$prefix"
-    vx_virtual_display_prefix "$prefix"
+    vx_virtual_display_prefix "$prefix" || exit 2
+    vx_start_lane_desktop "$VX_LANES_DIR/$lane" "$lane_desktop" || exit 3
   ) &
   VX_SETUP_PIDS+=($!)
 done
 for pid in "${VX_SETUP_PIDS[@]}"; do
-  wait "$pid" || { vx_log "preparing a Wine prefix failed (is wine installed and working?)"; exit 1; }
+  wait "$pid" && continue
+  # A lane without a desktop has said so itself.
+  (($? == 3)) || vx_log "preparing a Wine prefix failed (is wine installed and working?)"
+  exit 1
 done
 
 # One "desktop" resource per lane: CTest gives each desktop test one of them.
@@ -91,5 +98,16 @@ export DISPLAY="$(cat "$VX_LANES_DIR/0/display")"
 export WINEPREFIX="$VX_LANES_DIR/0/prefix"
 jobs="${CTEST_PARALLEL_LEVEL:-$(($(nproc) + lanes))}"
 vx_log "running tests ($jobs at once, $lanes desktop lanes)"
+status=0
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$jobs" \
-      --resource-spec-file "$VX_LANES_DIR/resources.json" "$@"
+      --resource-spec-file "$VX_LANES_DIR/resources.json" "$@" || status=$?
+
+# A lane that lost its desktop had its later tests not run (CTest lists them
+# as skipped): the run fails, and says once which lane and why.
+for lane in $(seq 0 "$lanes"); do
+  if ! vx_lane_desktop_up "$VX_LANES_DIR/$lane"; then
+    vx_say_lane_desktop "$VX_LANES_DIR/$lane" "lost its desktop during the run; its tests from then on were not run"
+    status=1
+  fi
+done
+exit "$status"

@@ -23,6 +23,11 @@ start="$(date +%s)"
 "$ctest" --test-dir "$folder" --output-on-failure </dev/null >"$folder/output" 2>&1
 seconds=$(($(date +%s) - start))
 cat "$folder/output"
+# On a lane that has lost its desktop the crash tests were not run: neither is
+# this check (cmake/run-in-lane.sh).
+if grep -q '^run-in-lane: desktop lane .* has lost its desktop' "$folder/output"; then
+  exit 77
+fi
 
 for test in crashing_program crashing_program_judged_by_output; do
   verdict="$(sed -n "s/^[[:space:]]*[0-9]* - $test (\(.*\))\$/\1/p" "$folder/output")"
