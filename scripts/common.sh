@@ -5,7 +5,7 @@
 
 VX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$VX_ROOT/build}"
-VX_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb x11-utils googletest)
+VX_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb x11-utils googletest strace)
 
 vx_log() { printf '==> %s\n' "$*" >&2; }
 
@@ -190,6 +190,26 @@ vx_wine_env() {
   export WINEDLLOVERRIDES="mscoree,mshtml="
 }
 
+# Runs a Windows command ($2...) in the prefix $1, its output and errors
+# dropped, and succeeds when the command's Windows exit code is 0.
+#
+# The exit status of `wine` would not do on a crowded machine: a Wine process
+# that has let go of its wineserver gets a second to end, after which the
+# wineserver kills it (SIGKILL), so a step that did all its work could read as
+# "Killed". cmd.exe says the command's own exit code by a word on its output
+# instead, read from a file: a pipe would be held open by any Wine service the
+# step starts, for as long as the service runs.
+vx_wine_step() {
+  local prefix="$1" said status=1
+  shift
+  said="$(mktemp)"
+  WINEPREFIX="$prefix" wine cmd /c "$@" '>nul' '2>nul' '&' if not errorlevel 1 echo vx-step-done \
+    </dev/null >"$said" 2>/dev/null || true
+  grep -q vx-step-done "$said" && status=0
+  rm -f "$said"
+  return "$status"
+}
+
 # Creates a fresh Wine prefix in $1 on the current DISPLAY, with a wineserver
 # that stays up until vx_stop (so that the tests do not each pay for starting
 # one) and Wine's services started by wineboot. wineserver and wineboot get
@@ -202,7 +222,7 @@ vx_new_prefix() {
   mkdir -p "$prefix"
   VX_WINEPREFIXES+=("$prefix")
   WINEPREFIX="$prefix" wineserver -p </dev/null >/dev/null 2>&1
-  WINEPREFIX="$prefix" wineboot -i </dev/null >/dev/null 2>&1
+  vx_wine_step "$prefix" wineboot -i
 }
 
 # For a prefix used on Xvfb, where nobody looks at the screen and no window
@@ -214,9 +234,8 @@ vx_new_prefix() {
 #   which nobody sees; without the dialog Wine's debugger prints the backtrace
 #   on the program's output and the program ends at once.
 vx_virtual_display_prefix() {
-  WINEPREFIX="$1" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 &&
-    WINEPREFIX="$1" wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
-      </dev/null >/dev/null 2>&1
+  vx_wine_step "$1" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f &&
+    vx_wine_step "$1" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
 }
 
 # Wine's own errors ("err:" lines) and nothing else of its chatter: what the
@@ -238,7 +257,10 @@ VX_WINEDEBUG_ERRORS="-all,err+all"
 vx_start_lane_desktop() {
   local lane_dir="$1" keeper="$2" word=""
   export WINEPREFIX="$lane_dir/prefix"
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Lane /f </dev/null >/dev/null 2>&1 || return 1
+  if ! vx_wine_step "$WINEPREFIX" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Lane /f; then
+    vx_log "desktop lane ${lane_dir##*/} has no desktop: its name could not be set in the prefix"
+    return 1
+  fi
   mkfifo "$lane_dir/desktop.ready"
   WINEDEBUG="$VX_WINEDEBUG_ERRORS" wine "$keeper" >"$lane_dir/desktop.ready" 2>"$lane_dir/desktop.log" </dev/null &
   printf '%s\n' "$!" >"$lane_dir/desktop.pid"
