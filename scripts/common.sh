@@ -213,8 +213,8 @@ vx_wine_step() {
 # Creates a fresh Wine prefix in $1 on the current DISPLAY, with a wineserver
 # that stays up until vx_stop (so that the tests do not each pay for starting
 # one) and Wine's services started by wineboot. wineserver and wineboot get
-# their output sent to /dev/null: otherwise Wine's service processes inherit
-# the caller's pipes and CTest waits for them forever.
+# their output sent to /dev/null or a file (vx_wine_step): otherwise Wine's
+# service processes inherit the caller's pipes and CTest waits for them forever.
 vx_new_prefix() {
   local prefix="$1"
   vx_stop_prefix "$prefix"
