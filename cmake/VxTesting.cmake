@@ -29,7 +29,8 @@ set(CTEST_RESOURCE_SPEC_FILE "${VX_ONE_LANE_SPEC}")
 # The exit code of cmake/run-in-lane.sh for a test it did not run, because
 # the desktop lane the test was given has lost its desktop: every test run on
 # a lane counts it as "skipped" (SKIP_RETURN_CODE), and scripts/test.sh fails
-# the run and names the lane.
+# the run and names the lane. scripts/common.sh holds the same number for the
+# scripts.
 set(VX_LANE_LOST_EXIT_CODE 77)
 
 function(vx_add_test)

@@ -28,14 +28,13 @@
 # Each lane's desktop is put up once, when scripts/test.sh prepares the lane,
 # and kept until the run ends (tests/harness/lane_desktop.cpp says why). On a
 # lane that has lost it, a test is not run: this script says so and ends with
-# code 77, which the tests take as "skipped" (SKIP_RETURN_CODE, set in
-# cmake/VxTesting.cmake), and scripts/test.sh fails the run, naming the lane
-# and what Wine said, once. A program that itself ends with 77 fails its test
-# with code 1.
+# VX_LANE_LOST_EXIT_CODE (scripts/common.sh), which the tests take as
+# "skipped" (SKIP_RETURN_CODE, set in cmake/VxTesting.cmake), and
+# scripts/test.sh fails the run, naming the lane and what Wine said, once. A
+# program that itself ends with that code fails its test with code 1.
 source "$(dirname "$0")/../scripts/common.sh"
 vx_fixed_address_space "$@"
 export WINEDEBUG="$VX_WINEDEBUG_ERRORS"
-lane_lost_exit_code=77
 
 lane=""
 case "${CTEST_RESOURCE_GROUP_0_DESKTOP:-}" in
@@ -60,7 +59,7 @@ lane_dir=""
 if [ -n "$lane_dir" ] && ! vx_lane_desktop_up "$lane_dir"; then
   echo "run-in-lane: desktop lane ${lane:-0} has lost its desktop: this test is not run" \
        "(the end of the run says what Wine said)" >&2
-  exit "$lane_lost_exit_code"
+  exit "$VX_LANE_LOST_EXIT_CODE"
 fi
 
 # The program's output goes on as it comes (tee appends it to the script's
@@ -79,5 +78,5 @@ fi
 if [ -n "$lane_dir" ] && ! vx_lane_desktop_up "$lane_dir"; then
   echo "run-in-lane: desktop lane ${lane:-0} lost its desktop while this test ran" >&2
 fi
-((status[0] != lane_lost_exit_code)) || exit 1
+((status[0] != VX_LANE_LOST_EXIT_CODE)) || exit 1
 exit "${status[0]}"

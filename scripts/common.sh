@@ -273,6 +273,11 @@ vx_start_lane_desktop() {
   return 1
 }
 
+# The exit code of cmake/run-in-lane.sh for a test it did not run because its
+# lane has lost its desktop; CTest takes it as "skipped" (cmake/VxTesting.cmake
+# holds the same number for CTest).
+VX_LANE_LOST_EXIT_CODE=77
+
 # True while the desktop put up for the lane in folder $1 is up: its keeper
 # (which ends with the desktop's explorer.exe) still runs. The command line is
 # checked too, as the process id may belong to another process by now.

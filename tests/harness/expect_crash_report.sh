@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect_crash_report.sh <ctest> <crash tests' CTestTestfile.cmake>
+# expect_crash_report.sh <ctest> <crash tests' CTestTestfile.cmake> <lane-lost exit code>
 #
 # Runs the crash tests (tests/harness/CMakeLists.txt) with CTest in a folder
 # of their own, on the caller's lane, and checks that the fault ends each of
@@ -7,9 +7,11 @@
 # that faulted and its source line. A prefix that still shows Wine's crash
 # dialog would hold them until their timeout: that is one fault this check is
 # for; a crash that CTest counts as a pass, since Wine's exit code for a crash
-# may be 0, is the other.
+# may be 0, is the other. On a lane that has lost its desktop the crash tests
+# are not run, and this check ends with the lane-lost exit code (skipped).
 ctest="$1"
 crash_tests="$2"
+lane_lost_exit_code="$3"
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 cp "$crash_tests" "$folder/CTestTestfile.cmake"
@@ -23,10 +25,9 @@ start="$(date +%s)"
 "$ctest" --test-dir "$folder" --output-on-failure </dev/null >"$folder/output" 2>&1
 seconds=$(($(date +%s) - start))
 cat "$folder/output"
-# On a lane that has lost its desktop the crash tests were not run: neither is
-# this check (cmake/run-in-lane.sh).
+# The line cmake/run-in-lane.sh prints for a test it did not run.
 if grep -q '^run-in-lane: desktop lane .* has lost its desktop' "$folder/output"; then
-  exit 77
+  exit "$lane_lost_exit_code"
 fi
 
 for test in crashing_program crashing_program_judged_by_output; do
