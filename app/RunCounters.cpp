@@ -15,7 +15,8 @@ int g_bingosCount = 0;
 // without its game's start having been seen.
 bool g_gameSeen = true;
 bool g_gameStarted = true;
-bool g_endGameAdded = false;
+bool g_gameAdded = false;
+bool g_endShowing = false;
 bool g_endTotalsAdded = false;
 
 namespace {
@@ -53,9 +54,15 @@ CounterLinesChanged UpdateRunCounters(const std::string& status, CounterReadings
     const bool playAgain = IsShown(status, kPlayAgain);
     const bool endShowing = playAgain || layout2;
     // A scan that found nothing (the game area lost for a moment) does not
-    // end the end screen.
-    if (!endShowing && !ShowsNothing(status)) {
-        g_endGameAdded = false;
+    // end the end screen; any other scan without one does.
+    if (endShowing) {
+        g_endShowing = true;
+    } else if (!ShowsNothing(status)) {
+        if (g_endShowing) {
+            // The game that ended is behind us: the next one is owed.
+            g_gameAdded = false;
+        }
+        g_endShowing = false;
         g_endTotalsAdded = false;
     }
 
@@ -72,9 +79,10 @@ CounterLinesChanged UpdateRunCounters(const std::string& status, CounterReadings
         g_gameSeen = true;
     }
 
-    // What of this count is still owed: an end screen's game and its totals
-    // are each added by the first count that can add them.
-    const bool addGame = count && boardArt && !(endShowing && g_endGameAdded);
+    // What of this count is still owed: a game seen to start is added at the
+    // board art, one whose start was missed by its end screen; an end
+    // screen's totals by the first count that can add them.
+    const bool addGame = count && boardArt && (g_gameStarted || !g_gameAdded);
     const bool addTotals = count && endShowing && !g_endTotalsAdded;
     CounterLinesChanged changed;
     if (!addGame && !addTotals) {
@@ -84,8 +92,7 @@ CounterLinesChanged UpdateRunCounters(const std::string& status, CounterReadings
     g_gameStarted = false;
     g_gameSeen = false;
     if (addGame) {
-        // A game added off an end screen is that end screen's game.
-        g_endGameAdded = endShowing;
+        g_gameAdded = true;
         ++g_gamesCount;
         changed.games = true;
     }
@@ -113,7 +120,8 @@ void ResetRunCounters()
     g_bingosCount = 0;
     g_gameSeen = true;
     g_gameStarted = true;
-    g_endGameAdded = false;
+    g_gameAdded = false;
+    g_endShowing = false;
     g_endTotalsAdded = false;
 }
 

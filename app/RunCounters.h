@@ -12,11 +12,13 @@
 //      way (a start and a game seen).
 // A count clears both flags; it adds a game only in case 1, and takes the
 // bingos, tokens and score only from a screen that shows 82 or the second
-// results layout. An end screen adds its game once and its totals once,
-// however many scans it stays for and whichever anchor finds it first: the
-// ordinary anchor may take the totals and the board art, a scan later, the
-// game. Both are owed again once a scan that found the game shows no end
-// screen.
+// results layout. Each game is added once: by the board art after its start
+// was seen, or else by its end screen, so a game added at its start is not
+// added again when the board art and 82 show at its end. An end screen adds
+// its totals once, however many scans it stays for and whichever anchor finds
+// it first: the ordinary anchor may take the totals and the board art, a scan
+// later, the game. Once a scan that found the game shows no end screen, the
+// end is over: the next game and its totals are owed.
 #pragma once
 
 #include <string>
@@ -29,7 +31,8 @@ extern int g_tokensCount;  // status line 4, "Tokens: %d"
 extern int g_bingosCount;  // status line 5, "Bingos: %d"
 extern bool g_gameSeen;    // a game was seen since the last count (gates the results screens)
 extern bool g_gameStarted; // a game started since the last count (gates the board art)
-extern bool g_endGameAdded;   // the end screen showing now has added its game
+extern bool g_gameAdded;      // the game under way or ending now has been added
+extern bool g_endShowing;     // the last scan that found the game showed an end screen
 extern bool g_endTotalsAdded; // the end screen showing now has added its totals
 
 // What the counters read of the game besides the status string.
@@ -75,8 +78,8 @@ struct CounterLinesChanged {
 // Runs the state machine on one scan's status string.
 CounterLinesChanged UpdateRunCounters(const std::string& status, CounterReadings& readings);
 
-// Back to the start of a run: counters 0, both flags set, no end screen's
-// game or totals added.
+// Back to the start of a run: counters 0, both flags set, no game or end
+// screen's totals added, no end screen showing.
 void ResetRunCounters();
 
 // The text of counter line 2, 3, 4 or 5 ("Games: 3"); empty for other lines.

@@ -84,21 +84,21 @@ Scan Repeat(const Scan& scan, bool inFront)
 // Everything the counters keep.
 struct CounterState {
     int games, hiScore, tokens, bingos;
-    bool gameStarted, gameSeen, endGameAdded, endTotalsAdded;
+    bool gameStarted, gameSeen, gameAdded, endShowing, endTotalsAdded;
     bool operator==(const CounterState&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const CounterState& s)
 {
     return out << "games " << s.games << ", hiScore " << s.hiScore << ", tokens " << s.tokens << ", bingos "
-               << s.bingos << ", started " << s.gameStarted << ", seen " << s.gameSeen << ", end's game "
-               << s.endGameAdded << ", end's totals " << s.endTotalsAdded;
+               << s.bingos << ", started " << s.gameStarted << ", seen " << s.gameSeen << ", game added "
+               << s.gameAdded << ", end showing " << s.endShowing << ", end's totals " << s.endTotalsAdded;
 }
 
 CounterState CurrentState()
 {
-    return {g_gamesCount, g_hiScore,   g_tokensCount,  g_bingosCount,
-            g_gameStarted, g_gameSeen, g_endGameAdded, g_endTotalsAdded};
+    return {g_gamesCount,  g_hiScore,  g_tokensCount, g_bingosCount,   g_gameStarted,
+            g_gameSeen,    g_gameAdded, g_endShowing, g_endTotalsAdded};
 }
 
 void PutState(const CounterState& s)
@@ -109,7 +109,8 @@ void PutState(const CounterState& s)
     g_bingosCount = s.bingos;
     g_gameStarted = s.gameStarted;
     g_gameSeen = s.gameSeen;
-    g_endGameAdded = s.endGameAdded;
+    g_gameAdded = s.gameAdded;
+    g_endShowing = s.endShowing;
     g_endTotalsAdded = s.endTotalsAdded;
 }
 
@@ -120,7 +121,7 @@ const CounterState kProgramStart = CurrentState();
 
 TEST(RunCounterStart, TheProgramStartsWithNoCountsBothFlagsSetAndNoEndScreenAdded)
 {
-    EXPECT_EQ(kProgramStart, (CounterState{0, 0, 0, 0, true, true, false, false}));
+    EXPECT_EQ(kProgramStart, (CounterState{0, 0, 0, 0, true, true, false, false, false}));
 }
 
 struct Expected {
@@ -256,11 +257,27 @@ const CounterCase kCases[] = {
      {GameUnderWay(), ResultsOverBoardArt(0, 10, 0, 90), NothingFound(),
       ResultsOverBoardArt(0, 10, 0, 90)},
      {1, 90, 10, 0, false, true, false, false}},
-    {"TheNextGamesEndCountsAgain",
+    // A game counted when its start was seen is not counted again at its
+    // end, whichever anchor finds the end screen. The board art and the
+    // play-again button in one look: a screenshot taken while the end signal
+    // gives way to the results, the signal above and the results below.
+    {"AGameCountedAtItsStartIsNotAddedAgainAtItsEnd",
+     {GameUnderWay(), BoardArt(), BoardArt(), ResultsOverBoardArt(1, 10, 3, 250), Results(1, 10, 3, 250),
+      Popup(77), GameUnderWay(), BoardArt()},
+     {2, 250, 13, 1, false, false, true, false}},
+    // ... and once that end is over, a game whose start was missed (the game
+    // behind another window) is added at its end.
+    {"AGameWhoseStartWasMissedIsAddedAtItsEndAfterOneAddedAtItsStart",
+     {GameUnderWay(), BoardArt(), BoardArt(), Results(0, 10, 0, 90), Popup(76), Repeat(GameUnderWay(), false),
+      BoardArt(), ResultsOverBoardArt(1, 20, 0, 140)},
+     {2, 140, 30, 1, false, false, true, true}},
+    // Of two games, the first is first seen on its end screen and the next
+    // while it is played: each is added once, and each end adds its totals.
+    {"TheNextGameIsAddedOnceAndItsEndAddsItsTotals",
      {GameUnderWay(), ResultsOverBoardArt(0, 10, 0, 90), ResultsOverBoardArt(0, 10, 0, 90),
       Popup(76), GameUnderWay(), BoardArt(), ResultsOverBoardArt(1, 20, 0, 140),
       ResultsOverBoardArt(1, 20, 0, 140)},
-     {3, 140, 30, 1, false, true, false, false}},
+     {2, 140, 30, 1, false, true, false, false}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunCountersTest, ::testing::ValuesIn(kCases),
@@ -271,7 +288,7 @@ TEST(RunCounterStart, AResetGivesTheProgramStartStateBack)
     PutState(kProgramStart);
     Count(GameUnderWay());
     Count(ResultsOverBoardArt(1, 10, 3, 250));
-    ASSERT_EQ(CurrentState(), (CounterState{1, 250, 13, 1, false, false, true, true}));
+    ASSERT_EQ(CurrentState(), (CounterState{1, 250, 13, 1, false, false, true, true, true}));
     ResetRunCounters();
     EXPECT_EQ(CurrentState(), kProgramStart);
     PutState(kProgramStart);
