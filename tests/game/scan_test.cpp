@@ -6,6 +6,7 @@
 #include <array>
 #include <ostream>
 #include <set>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,31 @@ using synth::SquareLook;
 using synth::StatusWith;
 
 namespace {
+
+// Square `index` of the cards the scans have read, and the number remembered
+// for it: a test whose scans read no cards fails where it asks, instead of
+// reading past the end of the list.
+const cardnum& Square(int index, std::source_location where = std::source_location::current())
+{
+    static const cardnum kNotRead;
+    if (index >= 0 && static_cast<size_t>(index) < g_cards.size()) {
+        return g_cards[static_cast<size_t>(index)];
+    }
+    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+        << "square " << index << " was not read: the cards hold " << g_cards.size() << " squares";
+    return kNotRead;
+}
+
+int RememberedNumber(int index, std::source_location where = std::source_location::current())
+{
+    if (index >= 0 && static_cast<size_t>(index) < g_rememberedNumbers.size()) {
+        return g_rememberedNumbers[static_cast<size_t>(index)];
+    }
+    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+        << "no number remembered for square " << index << ": the list holds "
+        << g_rememberedNumbers.size();
+    return 0;
+}
 
 class Scan : public synth::GameFixture {
 protected:
@@ -286,8 +312,8 @@ TEST_F(Scan, CardsAreReadOnlyWhileBothCardMarksShow)
     PaintGame(CardNumbers(0), {});
     EXPECT_EQ(screen->Scan(), StatusWith({96, 98}));
     ASSERT_EQ(g_cards.size(), 75u);
-    EXPECT_EQ(g_cards[0].number, 1);
-    EXPECT_EQ(g_cards[74].number, 75);
+    EXPECT_EQ(Square(0).number, 1);
+    EXPECT_EQ(Square(74).number, 75);
     ASSERT_FALSE(g_cardsSnapshot.IsNull());
     EXPECT_TRUE(synth::SameRect(g_cardsSnapshotRect, CardsSnapshotRect(kAx, kAy)));
 
@@ -296,7 +322,7 @@ TEST_F(Scan, CardsAreReadOnlyWhileBothCardMarksShow)
     const HBITMAP snapshot = g_cardsSnapshot.Get();
     EXPECT_EQ(screen->Scan(), kBlank);
     EXPECT_EQ(g_cards.size(), 75u);
-    EXPECT_EQ(g_cards[0].number, 1);
+    EXPECT_EQ(Square(0).number, 1);
     EXPECT_EQ(g_cardsSnapshot.Get(), snapshot);
 }
 
@@ -338,7 +364,7 @@ TEST_F(Scan, MarksForPreDaubedAndMisDaubedSquares)
         PaintGame(numbers, {20});
         screen->Scan();
         EXPECT_EQ(Marked(), c.marked) << c.predaub << c.missdaub;
-        EXPECT_EQ(g_cards[19].called, 1) << "matched by its remembered number";
+        EXPECT_EQ(Square(19).called, 1) << "matched by its remembered number";
 
         // The marks hold while the end-of-game signal shows with the same cards.
         PaintGame(numbers, {20}, true);
@@ -369,7 +395,7 @@ TEST_F(Scan, RememberedNumbersOfTheLastGameDoNotReachTheNextOne)
         PaintGame(game1, {});
         screen->Scan();
         screen->Scan();
-        ASSERT_EQ(g_rememberedNumbers[7], 8);
+        ASSERT_EQ(RememberedNumber(7), 8);
 
         if (c.resultsScreen) {
             PaintResults();
@@ -388,8 +414,8 @@ TEST_F(Scan, RememberedNumbersOfTheLastGameDoNotReachTheNextOne)
         PaintGame(game2, called);
         screen->Scan();
         EXPECT_TRUE(Marked().empty()) << "first reading of the new cards";
-        EXPECT_EQ(g_rememberedNumbers[7], 0);
-        EXPECT_EQ(g_cards[7].called, 0) << "game 1's number no longer stands for square 7";
+        EXPECT_EQ(RememberedNumber(7), 0);
+        EXPECT_EQ(Square(7).called, 0) << "game 1's number no longer stands for square 7";
 
         screen->Scan();
         if (c.predaub) {
@@ -441,7 +467,7 @@ TEST_F(Scan, RememberedNumbersFollowTheScreensBetweenReadings)
         numbers[7] = 0;
         PaintGame(numbers, {8});
         screen->Scan();
-        ASSERT_EQ(g_cards[7].called, 1);
+        ASSERT_EQ(Square(7).called, 1);
 
         if (c.overTheCards) {
             PaintGame(numbers, {8});
@@ -465,12 +491,12 @@ TEST_F(Scan, RememberedNumbersFollowTheScreensBetweenReadings)
             screen->Scan();
         }
         if (c.keeps) {
-            EXPECT_EQ(g_rememberedNumbers[7], 8);
-            EXPECT_EQ(g_cards[7].called, 1);
+            EXPECT_EQ(RememberedNumber(7), 8);
+            EXPECT_EQ(Square(7).called, 1);
             EXPECT_TRUE(Marked().empty()) << "a correct daub is left alone";
         } else {
-            EXPECT_EQ(g_rememberedNumbers[7], 0) << "forgotten";
-            EXPECT_EQ(g_cards[7].called, 0);
+            EXPECT_EQ(RememberedNumber(7), 0) << "forgotten";
+            EXPECT_EQ(Square(7).called, 0);
             EXPECT_EQ(Marked(), std::set<int>{7}) << "a daub never read is verified";
         }
     }
@@ -484,8 +510,8 @@ TEST_F(Scan, SquaresAndBoardCellsOutOfSightAreNotRead)
     numbers[14] = 63;
     PaintGame(numbers, {6});
     screen->Scan();
-    ASSERT_EQ(g_cards[14].number, 63);
-    ASSERT_EQ(g_cards[14].called, 0);
+    ASSERT_EQ(Square(14).number, 63);
+    ASSERT_EQ(Square(14).called, 0);
 
     const RECT box = SquareReadBox(kAx, kAy, 14);
     const RECT area = synth::DigitArea(box);
@@ -503,11 +529,11 @@ TEST_F(Scan, SquaresAndBoardCellsOutOfSightAreNotRead)
 
     for (int scan = 0; scan < 2; ++scan) {
         screen->Scan();
-        EXPECT_EQ(g_cards[14].number, 63) << "kept from the last reading";
-        EXPECT_EQ(g_cards[14].called, 0);
-        EXPECT_EQ(g_cards[14].mark, 0);
-        EXPECT_EQ(g_rememberedNumbers[14], 63);
-        EXPECT_EQ(g_cards[39].called, 0) << "a board cell out of sight is not probed";
+        EXPECT_EQ(Square(14).number, 63) << "kept from the last reading";
+        EXPECT_EQ(Square(14).called, 0);
+        EXPECT_EQ(Square(14).mark, 0);
+        EXPECT_EQ(RememberedNumber(14), 63);
+        EXPECT_EQ(Square(39).called, 0) << "a board cell out of sight is not probed";
         EXPECT_FALSE(g_clickableTargets.squares[14]);
         EXPECT_TRUE(g_clickableTargets.squares[13]);
     }
@@ -516,8 +542,8 @@ TEST_F(Scan, SquaresAndBoardCellsOutOfSightAreNotRead)
     covers.clear();
     PaintGame(numbers, {6, 40});
     screen->Scan();
-    EXPECT_EQ(g_cards[14].number, 63);
-    EXPECT_EQ(g_cards[39].called, 1);
+    EXPECT_EQ(Square(14).number, 63);
+    EXPECT_EQ(Square(39).called, 1);
     EXPECT_TRUE(g_clickableTargets.squares[14]);
     EXPECT_TRUE(Marked().empty());
 }
@@ -532,21 +558,21 @@ TEST_F(Scan, ASquareDaubedUnderACoverKeepsItsCalledFlag)
     numbers[20] = 0;
     PaintGame(numbers, {21});
     screen->Scan();
-    ASSERT_EQ(g_cards[20].called, 1);
+    ASSERT_EQ(Square(20).called, 1);
 
     const RECT probe = BoardProbeBox(kAx, kAy, 21);
     covers = {RECT{probe.left - 1, probe.top - 1, probe.right + 2, probe.bottom + 2}};
     PaintGame(numbers, {});
     screen->Scan();
-    EXPECT_EQ(g_cards[20].called, 1) << "the cell out of sight keeps what was known";
+    EXPECT_EQ(Square(20).called, 1) << "the cell out of sight keeps what was known";
     EXPECT_TRUE(Marked().empty());
 
     const RECT box = SquareReadBox(kAx, kAy, 20);
     covers = {RECT{box.left, box.top, box.right + 1, box.bottom + 1}};
     PaintGame(numbers, {21});
     screen->Scan();
-    EXPECT_EQ(g_cards[20].called, 1);
-    EXPECT_EQ(g_cards[20].number, 0);
+    EXPECT_EQ(Square(20).called, 1);
+    EXPECT_EQ(Square(20).number, 0);
     EXPECT_FALSE(g_clickableTargets.squares[20]);
 }
 
