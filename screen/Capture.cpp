@@ -14,8 +14,8 @@ HBITMAP g_gameWindowShot = nullptr;
 
 namespace {
 
-// Where a capture's pixels come from: a screen context, copied in bands
-// (CopyFromScreen), or a memory context holding a bitmap, copied in one piece.
+// Where a capture's pixels come from: a screen context (CopyFromScreen) or a
+// memory context holding a bitmap; either is copied in one piece.
 enum class Source { Screen, Memory };
 
 // Makes a black bitmap compatible with `compatible` and, when `source` is

@@ -21,19 +21,20 @@ extern HPEN g_redPen;
 HBITMAP LoadResourceBitmap(WORD id);
 void GetBitmapSize(HBITMAP bitmap, int& width, int& height);
 void DrawFrame(HDC dc, RECT rect, HPEN pen);
-// Pixels per band of a copy from the screen. Measured under Wine on X (a
-// 32-bit screen): one copy of up to about 155,000 pixels costs about 2 ns a
-// pixel, a larger one about 23 ns a pixel, as the process then waits on the
-// display server. An 848 x 600 copy takes 12-15 ms in one piece and about
-// 1 ms in bands of this size; a quarter below the edge leaves room for other
-// screens. bench/screen/capture_bench prints the figures.
-inline constexpr int kScreenCopyBandPixels = 120000;
-// Copies `area` from the screen context `screen` into `target` in horizontal
-// bands of at most `bandPixels` pixels (whole rows, at least one; a budget
-// below 1: in one piece), giving the pixels of one copy. True when every band
-// was copied. Every copy of a large area from the screen goes through here.
-bool CopyFromScreen(HDC target, HDC screen, const CopyArea& area,
-                    int bandPixels = kScreenCopyBandPixels);
+// Copies `area` from the screen context `screen` into `target`: in one piece,
+// or, with a budget `bandPixels` of 1 or more, in horizontal bands of at most
+// that many pixels (whole rows, at least one). True when every piece was
+// copied. Every copy of a large area from the screen goes through here.
+//
+// The program copies in one piece: the display server reads one copy at one
+// moment, whereas each band is a read of its own, and a screen that changes
+// between two of them gives a picture that never was on the screen (the end
+// signal's top above the results' play-again button, which reads as a game
+// end over the board art). One piece costs more under Wine on X: about 20 ms
+// for the game window, against about 2.3 ms in bands of 120,000 pixels, as
+// the process waits on the display server for a copy of more than about
+// 155,000 pixels; bench/screen/capture_bench prints the figures.
+bool CopyFromScreen(HDC target, HDC screen, const CopyArea& area, int bandPixels = 0);
 bool CaptureScreenRect(HWND window, RECT rect, HBITMAP& slot, bool frame);
 bool CropBitmap(HBITMAP source, RECT rect, HBITMAP& slot);
 bool CaptureRect(HWND window, RECT rect, HBITMAP& slot, bool frame);

@@ -1,6 +1,7 @@
 // Copies from the screen: what one copy costs by its size, and what a
-// window-sized copy costs taken in one piece and in horizontal bands of a few
-// sizes. The figures chose kScreenCopyBandPixels (screen/Capture.h).
+// window-sized copy costs taken in one piece, as the program takes it, and in
+// horizontal bands of a few sizes, which would be quicker but do not show one
+// moment (screen/Capture.h).
 //
 // Wine's copies from the screen depend on what the process copied before (a
 // large copy once made, later ones change speed), so every figure comes from a
@@ -141,7 +142,6 @@ int main(int argc, char** argv)
         }
         std::printf("\n");
     }
-    std::printf("kScreenCopyBandPixels = %d; %s\n", kScreenCopyBandPixels,
-                vxbench::LoadAverageText().c_str());
+    std::printf("%s\n", vxbench::LoadAverageText().c_str());
     return 0;
 }

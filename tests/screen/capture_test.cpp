@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using testbmp::Bmp;
@@ -641,7 +643,7 @@ TEST_F(CaptureWindow, ClosedWindowGivesFailuresNotCrashes)
                                             RECT{0, 0, 59, 59}, false, false));
 }
 
-// ---- copies from the screen in bands -----------------------------------------
+// ---- copies from the screen, in one piece and in bands ----------------------
 
 namespace {
 
@@ -723,7 +725,7 @@ int PixelsUnlikeThePicture(RECT rect, const std::vector<COLORREF>& pixels)
 
 } // namespace
 
-TEST(ScreenCopyInBands, GivesTheOnePiecePixelsOnABusyPicture)
+TEST(ScreenCopy, GivesThePixelsOfABusyPictureInOnePieceAndInBands)
 {
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
@@ -756,22 +758,14 @@ TEST(ScreenCopyInBands, GivesTheOnePiecePixelsOnABusyPicture)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Bmp banded;
-        CaptureScreenRect(GetDesktopWindow(), c.rect, banded.slot(), false);
-        const std::vector<COLORREF> bandedPixels = PixelsOf(banded.get());
-        const std::vector<COLORREF> onePiece = PixelsOf(OnePieceCopy(c.rect).get());
-        ASSERT_EQ(bandedPixels.size(),
-                  static_cast<size_t>(InclusiveWidth(c.rect)) * InclusiveHeight(c.rect));
-        EXPECT_EQ(PixelsUnlikeThePicture(c.rect, bandedPixels), 0) << "the picture itself";
-        size_t differ = 0;
-        for (size_t i = 0; i < bandedPixels.size() && i < onePiece.size(); ++i) {
-            differ += bandedPixels[i] != onePiece[i];
-        }
-        EXPECT_EQ(bandedPixels.size(), onePiece.size());
-        EXPECT_EQ(differ, 0u);
+        Bmp captured;
+        CaptureScreenRect(GetDesktopWindow(), c.rect, captured.slot(), false);
+        const std::vector<COLORREF> pixels = PixelsOf(captured.get());
+        ASSERT_EQ(pixels.size(), static_cast<size_t>(InclusiveWidth(c.rect)) * InclusiveHeight(c.rect));
+        EXPECT_EQ(PixelsUnlikeThePicture(c.rect, pixels), 0) << "the picture itself";
     }
 
-    // Bands of other sizes, down to one row, copy the same pixels too.
+    // Bands of any size, down to one row, copy the same pixels of a still picture.
     const RECT rect{0, 0, 847, 599};
     const std::vector<COLORREF> onePiece = PixelsOf(OnePieceCopy(rect).get());
     for (int bandPixels : {848, 848 * 7, 848 * 141 + 1, 200000}) {
@@ -785,4 +779,100 @@ TEST(ScreenCopyInBands, GivesTheOnePiecePixelsOnABusyPicture)
         }
         EXPECT_TRUE(PixelsOf(copy.get()) == onePiece);
     }
+}
+
+// ---- a copy from the screen shows one moment ----------------------------------
+
+namespace {
+
+constexpr COLORREF kFirstLook = RGB(220, 30, 30);
+constexpr COLORREF kSecondLook = RGB(30, 30, 220);
+
+// A window the size of the game window that changes its whole picture between
+// two colours all the time, from a thread of its own, as a game does when one
+// screen gives way to the next.
+class ChangingWindow {
+public:
+    explicit ChangingWindow(RECT outer)
+    {
+        m_thread = std::thread([this, outer] {
+            DesktopWindow window(outer);
+            window.ShowInFront();
+            m_window = window.hwnd();
+            if (m_window == nullptr) {
+                m_ready = true;
+                return;
+            }
+            RECT client{};
+            GetClientRect(window.hwnd(), &client);
+            const vx::WindowDc screen(nullptr);
+            for (int look = 0; !m_stop; look = 1 - look) {
+                HDC dc = GetDC(window.hwnd());
+                vxtest::FillSolid(dc, client, look == 0 ? kFirstLook : kSecondLook);
+                ReleaseDC(window.hwnd(), dc);
+                // With nothing in its queue the thread hands its picture to the screen.
+                MSG message;
+                while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+                    DispatchMessageA(&message);
+                }
+                // A read of the screen: the display server has shown the whole
+                // picture before the next one is drawn over its pixels (Wine
+                // hands a picture over in memory it shares with the server).
+                GetPixel(screen, outer.left, outer.top);
+                m_ready = true;
+            }
+        });
+        while (!m_ready) {
+            Sleep(5);
+        }
+    }
+    ~ChangingWindow()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    HWND hwnd() const { return m_window; }
+
+private:
+    std::atomic<bool> m_ready{false};
+    std::atomic<bool> m_stop{false};
+    HWND m_window = nullptr;
+    std::thread m_thread;
+};
+
+} // namespace
+
+// The game window's screenshot is one picture of one moment: taken while the
+// window changes, it shows the window's one look or its other, never the top
+// of one above the bottom of the other.
+TEST(ScreenCopy, AWindowChangingWhileItIsCopiedShowsOneOfItsLooks)
+{
+    const ChangingWindow changing(RECT{17, 31, 17 + 897, 31 + 688});
+    ASSERT_NE(changing.hwnd(), nullptr);
+    int copies = 0;
+    int mixed = 0;
+    bool seen[2] = {false, false};
+    const DWORD start = GetTickCount();
+    while ((copies < 60 || !seen[0] || !seen[1]) && GetTickCount() - start < 60000) {
+        Bmp shot;
+        ASSERT_TRUE(CaptureWindowScreenshot(changing.hwnd(), shot.slot()));
+        // The screenshot holds the outer rectangle inclusively: one row and
+        // column more than the window.
+        const std::vector<COLORREF> pixels = PixelsOf(shot.get());
+        ASSERT_EQ(pixels.size(), 898u * 689u);
+        // One pixel of every tenth row of the window, down its middle.
+        const COLORREF top = pixels[448];
+        bool one = top == kFirstLook || top == kSecondLook;
+        for (size_t row = 0; one && row < 688; row += 10) {
+            one = pixels[row * 898 + 448] == top;
+        }
+        ++copies;
+        if (!one) {
+            ++mixed;
+            continue;
+        }
+        seen[top == kFirstLook ? 0 : 1] = true;
+    }
+    EXPECT_TRUE(seen[0] && seen[1]) << "the window did not change while it was copied";
+    EXPECT_EQ(mixed, 0) << "of " << copies << " copies, " << mixed << " held parts of both looks";
 }
