@@ -20,21 +20,29 @@ int DrawRandom()
     return rand();
 }
 
-void SendMouse(LONG dx, LONG dy, DWORD flags)
+// One pointer event at the screen point (x, y), with the button events of
+// `buttons` there too. Mapped over the whole virtual desktop, so a window on
+// any monitor is hit.
+void SendMouseAt(int x, int y, DWORD buttons)
 {
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dx = dx;
-    input.mi.dy = dy;
-    input.mi.dwFlags = flags;
+    input.mi.dx = AbsoluteInputCoordinate(x, GetSystemMetrics(SM_XVIRTUALSCREEN),
+                                          GetSystemMetrics(SM_CXVIRTUALSCREEN));
+    input.mi.dy = AbsoluteInputCoordinate(y, GetSystemMetrics(SM_YVIRTUALSCREEN),
+                                          GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK | buttons;
     SendInput(1, &input, sizeof(INPUT));
 }
 
-void PressAndRelease(const ButtonFlags& flags)
+// The button goes down and up at the point itself, not wherever the pointer
+// is by then: a late pointer event (below) can still move the pointer after
+// the click's last move, even once the window's thread has answered.
+void PressAndRelease(const ButtonFlags& flags, POINT screen)
 {
-    SendMouse(0, 0, flags.down);
+    SendMouseAt(screen.x, screen.y, flags.down);
     Sleep(static_cast<DWORD>(rand() % 8 + 8));
-    SendMouse(0, 0, flags.up);
+    SendMouseAt(screen.x, screen.y, flags.up);
 }
 
 // Picks the point, checks the window and moves the pointer there (`screen`,
@@ -66,10 +74,11 @@ bool MoveToRandomPoint(HWND window, RECT area, bool restoreCursor, bool& haveSav
 
 // Under Wine a pointer move made here reaches the window's own thread as a
 // pointer event that it handles later; handled after the next move, that late
-// event puts the pointer back where it was, and a button pressed then goes
-// there, possibly outside the game. So before pressing, the window's thread
-// handles what it has got so far (a bounded message round trip, in which this
-// thread handles nothing), and the pointer is moved to the point again.
+// event puts the pointer back where it was, possibly outside the game. So
+// before pressing, the window's thread handles what it has got so far (a
+// bounded message round trip, in which this thread handles nothing), and the
+// pointer is moved to the point again, to rest there while the button goes
+// down; the button's own events carry the point all the same.
 void SettlePointerAt(HWND window, POINT screen)
 {
     DWORD_PTR ignored = 0;
@@ -156,12 +165,7 @@ bool ConvertWindowPointToScreen(HWND window, POINT& point)
 
 void MoveMouseTo(int x, int y)
 {
-    // Mapped over the whole virtual desktop, so a window on any monitor is hit.
-    const int dx = AbsoluteInputCoordinate(x, GetSystemMetrics(SM_XVIRTUALSCREEN),
-                                           GetSystemMetrics(SM_CXVIRTUALSCREEN));
-    const int dy = AbsoluteInputCoordinate(y, GetSystemMetrics(SM_YVIRTUALSCREEN),
-                                           GetSystemMetrics(SM_CYVIRTUALSCREEN));
-    SendMouse(dx, dy, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK);
+    SendMouseAt(x, y, 0);
 }
 
 bool ClickInRect(HWND window, RECT area, int button, bool restoreCursor, bool doubleClick,
@@ -177,10 +181,10 @@ bool ClickInRect(HWND window, RECT area, int button, bool restoreCursor, bool do
     }
     SettlePointerAt(window, screen);
     Sleep(static_cast<DWORD>(waitAfterMove > 0 ? waitAfterMove : 0));
-    PressAndRelease(flags);
+    PressAndRelease(flags, screen);
     if (doubleClick) {
         Sleep(10);
-        PressAndRelease(flags);
+        PressAndRelease(flags, screen);
     }
     if (restoreCursor) {
         RestoreCursor(haveSaved, saved, waitBeforeRestore);
