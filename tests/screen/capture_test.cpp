@@ -807,9 +807,10 @@ public:
             GetClientRect(window.hwnd(), &client);
             const vx::WindowDc screen(nullptr);
             for (int look = 0; !m_stop; look = 1 - look) {
-                HDC dc = GetDC(window.hwnd());
-                vxtest::FillSolid(dc, client, look == 0 ? kFirstLook : kSecondLook);
-                ReleaseDC(window.hwnd(), dc);
+                {
+                    const vx::WindowDc dc(window.hwnd());
+                    vxtest::FillSolid(dc, client, look == 0 ? kFirstLook : kSecondLook);
+                }
                 // With nothing in its queue the thread hands its picture to the screen.
                 MSG message;
                 while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
